@@ -1,0 +1,71 @@
+#include "engine/app/App.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include "engine/math/Random.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Scheduler.h"
+
+namespace quillory {
+namespace {
+
+App* current = nullptr;
+
+double SystemDate() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+App& App::Current() {
+  if (!current) throw std::logic_error("no app is running");
+  return *current;
+}
+
+App::App(AppSetup setup) : dataFolder(std::move(setup.dataFolder)) {
+  if (current) throw std::logic_error("an app is running already");
+  detail::EndAppWideState();
+  current = this;
+  Service<Clock>().startDate = setup.startDate.value_or(SystemDate());
+  Random() = RandomStream(setup.seed);
+  Scene::Current().Open(std::move(setup.scenes), setup.firstScene);
+}
+
+App::~App() {
+  Scene::Current().Close();
+  detail::EndAppWideState();
+  current = nullptr;
+}
+
+void App::Frame(double realSeconds) {
+  Clock& clock = Service<Clock>();
+  if (isPaused) {
+    clock.real += realSeconds;
+    return;
+  }
+  Scene& scene = Scene::Current();
+  clock.BeginFrame(realSeconds);
+  scene.StartNewComponents();
+
+  while (clock.TakeStep()) Step();
+
+  scene.RunFrames();
+
+  Service<Scheduler>().Tick();
+
+  scene.RunLateFrames();
+  scene.EndFrame();
+}
+
+void App::Step() { Scene::Current().RunSteps(); }
+
+void App::SetPaused(bool paused) {
+  if (std::exchange(isPaused, paused) != paused) Scene::Current().TellPause(paused);
+}
+
+void App::SetFocused(bool focused) {
+  if (std::exchange(isFocused, focused) != focused) Scene::Current().TellFocus(focused);
+}
+
+}  // namespace quillory
