@@ -1,0 +1,106 @@
+#include "support/GameProcess.h"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <system_error>
+#include <thread>
+
+namespace quillory {
+namespace {
+
+std::string GameBinary() { return std::filesystem::read_symlink("/proc/self/exe").replace_filename("quillory"); }
+
+std::vector<std::string> VariablesWith(const GameProcess::Environment& changes) {
+  std::vector<std::string> variables;
+  for (char** inherited = environ; *inherited; ++inherited) {
+    const std::string variable = *inherited;
+    if (!changes.contains(variable.substr(0, variable.find('=')))) variables.push_back(variable);
+  }
+  for (const auto& [name, value] : changes) {
+    if (value) variables.push_back(name + "=" + *value);
+  }
+  return variables;
+}
+
+std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& string : strings) pointers.push_back(string.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+/// Leaves the file's position alone, since the game shares it.
+std::string Contents(std::FILE* file) {
+  std::string contents;
+  std::array<char, 4096> block;
+  while (true) {
+    const ssize_t count = pread(fileno(file), block.data(), block.size(), static_cast<off_t>(contents.size()));
+    if (count <= 0) return contents;
+    contents.append(block.data(), count);
+  }
+}
+
+void PollUntil(const std::function<bool()>& condition, std::chrono::milliseconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (!condition() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+}  // namespace
+
+GameProcess::GameProcess(std::vector<std::string> arguments, const Environment& environment) {
+  arguments.insert(arguments.begin(), GameBinary());
+  std::vector<std::string> variables = VariablesWith(environment);
+  const std::vector<char*> argumentList = NullTerminated(arguments);
+  const std::vector<char*> variableList = NullTerminated(variables);
+
+  id = output && errors ? fork() : -1;
+  if (id < 0) throw std::system_error(errno, std::generic_category(), "cannot start the game");
+  if (id > 0) return;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  dup2(fileno(output.get()), STDOUT_FILENO);
+  dup2(fileno(errors.get()), STDERR_FILENO);
+  execve(argumentList[0], argumentList.data(), variableList.data());
+  _exit(127);
+}
+
+GameProcess::~GameProcess() {
+  Signal(SIGKILL);
+  Wait();
+}
+
+void GameProcess::Signal(int signal) {
+  if (!HasEnded()) kill(id, signal);
+}
+
+std::optional<int> GameProcess::Wait(std::chrono::milliseconds patience) {
+  PollUntil([this] { return HasEnded(); }, patience);
+  return exitCode;
+}
+
+bool GameProcess::WaitForLog(std::string_view text) {
+  const auto isLogged = [&] { return Errors().find(text) != std::string::npos; };
+  PollUntil([&] { return isLogged() || HasEnded(); }, kPatience);
+  return isLogged();
+}
+
+std::string GameProcess::Output() const { return Contents(output.get()); }
+
+std::string GameProcess::Errors() const { return Contents(errors.get()); }
+
+bool GameProcess::HasEnded() {
+  int status = 0;
+  if (!exitCode && waitpid(id, &status, WNOHANG) == id) {
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  return exitCode.has_value();
+}
+
+}  // namespace quillory
