@@ -1,4 +1,5 @@
 find_package(PkgConfig REQUIRED)
+find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
@@ -14,4 +15,4 @@ target_compile_definitions(quillory_common_libraries INTERFACE GLM_FORCE_CTOR_IN
 
 # What only the engine may include.
 add_library(quillory_platform_libraries INTERFACE)
-target_link_libraries(quillory_platform_libraries INTERFACE PkgConfig::Platform spdlog::spdlog ${RECAST} ${DETOUR})
+target_link_libraries(quillory_platform_libraries INTERFACE PkgConfig::Platform CLI11::CLI11 spdlog::spdlog ${RECAST} ${DETOUR})

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <stdexcept>
 
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
@@ -38,7 +39,9 @@ std::optional<AppSetup> ReadArguments(int argc, const char* const* argv) {
 }
 
 void Play(AppSetup setup) {
-  Files::PrepareFolder(setup.dataFolder);
+  if (const Files::Result prepared = Files::PrepareFolder(setup.dataFolder); !prepared) {
+    throw std::runtime_error(prepared.error);
+  }
   setup.scenes = {{"Empty", [](SceneObject&) {}}};
 
   MainLoop loop;

@@ -1,8 +1,8 @@
 #include "engine/app/CommandLine.h"
 
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <stdexcept>
 
 namespace quillory {

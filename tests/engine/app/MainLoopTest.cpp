@@ -1,7 +1,6 @@
-#include "engine/app/MainLoop.h"
-
 #include <csignal>
 
+#include "engine/app/MainLoop.h"
 #include "engine/time/Clock.h"
 #include "support/AppTest.h"
 
