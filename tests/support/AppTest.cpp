@@ -12,6 +12,11 @@ AppTest::AppTest() {
   if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
   setup.dataFolder = folder;
   setup.startDate = 1.8e9;
+  setup.device = Device();
+  setup.openLink = [this](const std::string& link) {
+    openedLinks.push_back(link);
+    return true;
+  };
   Log::Redirect([this](Log::Level level, std::string_view line) {
     logLines.emplace_back(line);
     if (level == Log::Level::Fault) faults.emplace_back(line);
@@ -69,6 +74,13 @@ void AppTest::Kill() {
 }
 
 void AppTest::Stop() { app.reset(); }
+
+void AppTest::PreparePreferences(const std::function<void(Preferences&)>& prepare) {
+  Stop();
+  Preferences preferences(setup.dataFolder);
+  prepare(preferences);
+  preferences.Flush();
+}
 
 }  // namespace quillory
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/app/App.h"
+#include "engine/storage/Preferences.h"
 
 namespace quillory {
 
@@ -40,12 +41,15 @@ class AppTest : public testing::Test {
   void Kill();
   /// Stops the app without a pause; the next use starts it again.
   void Stop();
+  /// Stops the app and stores what `prepare` sets, for the next start to find.
+  void PreparePreferences(const std::function<void(Preferences&)>& prepare);
 
   /// The faults logged so far, which then no longer fail the test.
   std::vector<std::string> TakeFaults() { return std::exchange(faults, {}); }
 
   AppSetup setup;
   std::vector<std::string> logLines;
+  std::vector<std::string> openedLinks;  ///< Recorded here instead of being opened.
 
  private:
   std::vector<std::string> faults;

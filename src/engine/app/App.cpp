@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/math/Random.h"
+#include "engine/storage/Preferences.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 
@@ -23,16 +24,19 @@ App& App::Current() {
   return *current;
 }
 
-App::App(AppSetup setup) : dataFolder(std::move(setup.dataFolder)) {
+App::App(AppSetup setup) : openLink(std::move(setup.openLink)), dataFolder(std::move(setup.dataFolder)) {
   if (current) throw std::logic_error("an app is running already");
+  preferences = std::make_unique<Preferences>(dataFolder);
   detail::EndAppWideState();
   current = this;
+  Device::Current() = std::move(setup.device);
   Service<Clock>().startDate = setup.startDate.value_or(SystemDate());
   Random() = RandomStream(setup.seed);
   Scene::Current().Open(std::move(setup.scenes), setup.firstScene);
 }
 
 App::~App() {
+  preferences->Close();
   Scene::Current().Close();
   detail::EndAppWideState();
   current = nullptr;
@@ -56,12 +60,14 @@ void App::Frame(double realSeconds) {
 
   scene.RunLateFrames();
   scene.EndFrame();
+  preferences->Flush();
 }
 
 void App::Step() { Scene::Current().RunSteps(); }
 
 void App::SetPaused(bool paused) {
   if (std::exchange(isPaused, paused) != paused) Scene::Current().TellPause(paused);
+  preferences->Flush();
 }
 
 void App::SetFocused(bool focused) {

@@ -12,7 +12,8 @@ Database::Database(std::filesystem::path file, int formatVersion, std::string sc
   try {
     Open();
   } catch (const DatabaseError& error) {
-    if (!error.isCorruption) throw;
+    if (!error.isCorruption)
+      throw DatabaseError(fmt::format("cannot open {}: {}", this->file.string(), error.what()), false);
     StartOver(error.what());
   }
 }
