@@ -124,6 +124,18 @@ TEST_F(PreferencesTest, ATruncatedStoreStartsFromDefaultsAndSavesAgain) {
   EXPECT_THAT(logLines, ElementsAre(HasSubstr("preferences.db.unreadable-1")));
 }
 
+TEST_F(PreferencesTest, AStoreThatGoesBadDuringPlayIsRebuiltFromMemory) {
+  Store().SetInt("cash", 40);
+  Frames();
+  Database(file, 1, "")
+      .Execute("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = 'x'; PRAGMA schema_version = 99");
+  Store().SetInt("day", 2);
+  Restart();
+  EXPECT_EQ(Store().GetInt("cash"), 40);
+  EXPECT_EQ(Store().GetInt("day"), 2);
+  EXPECT_THAT(logLines, ElementsAre(HasSubstr("preferences.db.unreadable-1")));
+}
+
 TEST_F(PreferencesTest, ALockedStoreStopsTheStartAndIsLeftAlone) {
   PreparePreferences([](Preferences& store) { store.SetInt("cash", 40); });
   {
