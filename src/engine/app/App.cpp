@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace quillory {
 namespace {
@@ -57,6 +58,7 @@ void App::Frame(double realSeconds) {
   scene.RunFrames();
 
   Service<Scheduler>().Tick();
+  Service<TweenRunner>().Tick();
 
   scene.RunLateFrames();
   scene.EndFrame();
