@@ -4,8 +4,8 @@ namespace quillory {
 namespace {
 
 constexpr int kCornersAhead = 8;
-constexpr float kTouching = 0.01f;     // Metres.
-constexpr float kCornerBerth = 0.35f;  // Metres by which a sharp corner is rounded on its outside.
+constexpr float kTouching = 0.01f;      // Metres.
+constexpr float kCornerBerth = 0.35f;   // Metres by which a sharp corner is rounded on its outside.
 constexpr float kSteepestClimb = 1.5f;  // Metres up or down for a metre walked: spreads a kerb over a stride.
 
 }  // namespace

@@ -135,7 +135,8 @@ std::vector<Vec3> NavigationMesh::Corners(const Route& route, int most) const {
   std::vector<PolygonId> entered(most);
   int count = 0;
   query->findStraightPath(&route.start.point.x, &route.end.point.x, route.polygons.data(),
-                          static_cast<int>(route.polygons.size()), &corners[0].x, nullptr, entered.data(), &count, most);
+                          static_cast<int>(route.polygons.size()), &corners[0].x, nullptr, entered.data(), &count,
+                          most);
   corners.resize(count);
   for (int i = 0; i < count; ++i) {
     if (entered[i] != 0) corners[i].y = Within(PolygonOf(entered[i]), corners[i]).point.y;
