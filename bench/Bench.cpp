@@ -1,0 +1,75 @@
+#include "Bench.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <map>
+
+namespace quillory::bench {
+
+namespace {
+
+std::map<std::string_view, void (*)()>& Topics() {
+  static std::map<std::string_view, void (*)()> topics;
+  return topics;
+}
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+std::string BudgetOf(const Row& row) {
+  if (row.atMost) return fmt::format("at most {}: {}", *row.atMost, row.figure <= *row.atMost ? "ok" : "MISSED");
+  if (row.atLeast) return fmt::format("at least {}: {}", *row.atLeast, row.figure >= *row.atLeast ? "ok" : "MISSED");
+  return "";
+}
+
+}  // namespace
+
+Topic::Topic(std::string_view name, void (*measure)()) { Topics()[name] = measure; }
+
+bool RunTopics(std::string_view filter) {
+  bool ranAny = false;
+  for (const auto& [name, measure] : Topics()) {
+    if (name.find(filter) == std::string_view::npos) continue;
+    fmt::print("{}\n", name);
+    measure();
+    ranAny = true;
+  }
+  return ranAny;
+}
+
+void Print(const Row& row) {
+  const std::string hash = row.stateHash ? fmt::format("state {:016x}", *row.stateHash) : "";
+  fmt::print("  {:<48}{:>10.2f} {:<6}{:<24}{}\n", row.what, row.figure, row.unit, BudgetOf(row), hash);
+}
+
+double Milliseconds(const std::function<void()>& work) {
+  const double start = ThreadMilliseconds();
+  work();
+  return ThreadMilliseconds() - start;
+}
+
+double Percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values.at(std::lround(share * static_cast<double>(values.size() - 1)));
+}
+
+ScratchApp::ScratchApp(AppSetup appSetup) {
+  std::string folder = std::filesystem::temp_directory_path() / "quillory-bench-XXXXXX";
+  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
+  appSetup.dataFolder = folder;
+  app = std::make_unique<App>(std::move(appSetup));
+}
+
+ScratchApp::~ScratchApp() {
+  const std::filesystem::path folder = app->DataFolder();
+  app.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
+}  // namespace quillory::bench

@@ -1,0 +1,117 @@
+#include "engine/terrain/Mesher.h"
+
+namespace quillory {
+
+namespace {
+
+constexpr int kSide = kChunkCells + 2 * kMesherPadding;
+constexpr int kVolume = kSide * kSide * kSide;
+constexpr std::array<int, 3> kStride{1, kSide, kSide* kSide};
+constexpr std::array<Int3, 3> kAxis{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+
+constexpr Int3 CornerOffset(int corner) { return {corner & 1, (corner >> 1) & 1, corner >> 2}; }
+
+/// A cell is named after its lowest corner.
+class ChunkMesher {
+ public:
+  ChunkMesher(const VoxelGrid& source, Int3 chunk)
+      : grid(source),
+        own(VoxelGrid::SamplesOf(chunk)),
+        first(own.begin - kMesherPadding),
+        voxels(grid.Read(own.Grown(kMesherPadding))) {}
+
+  TerrainMesh Run() {
+    own.Within(grid.Samples().Grown(-1)).ForEach([this](Int3 sample) {
+      const int index = IndexOf(sample);
+      for (int axis = 0; axis < 3; ++axis) {
+        if (voxels[index].IsSolid() != voxels[index + kStride[axis]].IsSolid()) AddQuad(sample, axis);
+      }
+    });
+    return std::move(mesh);
+  }
+
+ private:
+  int IndexOf(Int3 sample) const { return IndexIn(Int3(kSide), sample - first); }
+
+  /// Joins the four cells around the edge that runs from `sample` along `axis`.
+  void AddQuad(Int3 sample, int axis) {
+    Int3 u = kAxis[(axis + 1) % 3];
+    Int3 v = kAxis[(axis + 2) % 3];
+    if (!voxels[IndexOf(sample)].IsSolid()) std::swap(u, v);
+    const uint32_t a = VertexOf(sample - u - v);
+    const uint32_t b = VertexOf(sample - v);
+    const uint32_t c = VertexOf(sample);
+    const uint32_t d = VertexOf(sample - u);
+    // The shorter diagonal makes the flatter fold.
+    if (Distance(mesh.positions[a], mesh.positions[c]) <= Distance(mesh.positions[b], mesh.positions[d])) {
+      mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
+    } else {
+      mesh.indices.insert(mesh.indices.end(), {a, b, d, b, c, d});
+    }
+  }
+
+  uint32_t VertexOf(Int3 cell) {
+    uint16_t& number = vertexNumbers[IndexOf(cell)];
+    if (number == 0) {
+      const Vec3 within = SurfacePoint(cell);
+      mesh.positions.push_back(grid.PositionOf(cell) + within * grid.CellSize());
+      mesh.normals.push_back(Normal(cell, within));
+      mesh.textureWeights.push_back(TextureWeights(cell));
+      number = static_cast<uint16_t>(mesh.positions.size());
+    }
+    return number - 1U;
+  }
+
+  /// The mean of the points where the surface cuts the cell's edges, 0 to 1 along each axis.
+  Vec3 SurfacePoint(Int3 cell) const {
+    Vec3 sum;
+    float cuts = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+      const int index = IndexOf(cell + CornerOffset(corner));
+      for (int axis = 0; axis < 3; ++axis) {
+        const Voxel from = voxels[index];
+        const Voxel to = voxels[index + kStride[axis]];
+        if ((corner & (1 << axis)) != 0 || from.IsSolid() == to.IsSolid()) continue;
+        // Kept off the corners, where the vertices of several cells would meet in triangles without area.
+        const float along = std::clamp(from.Cells() / (from.Cells() - to.Cells()), 0.02f, 0.98f);
+        sum += Vec3(CornerOffset(corner)) + Vec3(kAxis[axis]) * along;
+        ++cuts;
+      }
+    }
+    return sum / cuts;
+  }
+
+  Vec3 Normal(Int3 cell, Vec3 within) const {
+    Vec3 slope;
+    for (int corner = 0; corner < 8; ++corner) {
+      const int index = IndexOf(cell + CornerOffset(corner));
+      const auto rise = [&](int stride) { return voxels[index + stride].distance - voxels[index - stride].distance; };
+      const Vec3 share = 1.f - glm::abs(within - Vec3(CornerOffset(corner)));
+      slope += Vec3(rise(kStride[0]), rise(kStride[1]), rise(kStride[2])) * (share.x * share.y * share.z);
+    }
+    const Vec3 normal = Normalized(slope);
+    return normal == kZero ? kUp : normal;
+  }
+
+  Vec4 TextureWeights(Int3 cell) const {
+    Vec4 counts;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Voxel voxel = voxels[IndexOf(cell + CornerOffset(corner))];
+      if (voxel.IsSolid()) ++counts[voxel.texture];
+    }
+    return counts / (counts.x + counts.y + counts.z + counts.w);
+  }
+
+  const VoxelGrid& grid;
+  GridBox own;
+  Int3 first;
+  std::vector<Voxel> voxels;
+  std::array<uint16_t, kVolume> vertexNumbers{};  ///< Counted from 1; 0 for a cell without a vertex yet.
+  TerrainMesh mesh;
+};
+
+}  // namespace
+
+TerrainMesh MeshChunk(const VoxelGrid& grid, Int3 chunk) { return ChunkMesher(grid, chunk).Run(); }
+
+}  // namespace quillory

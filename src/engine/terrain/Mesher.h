@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/terrain/TerrainMesh.h"
+#include "engine/terrain/VoxelGrid.h"
+
+namespace quillory {
+
+/// A chunk's mesh depends on its own samples and on this many more on every side: one to join its neighbours, and one
+/// for the normals there.
+inline constexpr int kMesherPadding = 2;
+
+/// Surface nets: a vertex in each cell that the surface passes through, and a quad across each grid edge that it cuts.
+TerrainMesh MeshChunk(const VoxelGrid& grid, Int3 chunk);
+
+}  // namespace quillory
