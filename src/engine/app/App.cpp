@@ -5,6 +5,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/storage/Preferences.h"
+#include "engine/physics/PhysicsLoop.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 #include "engine/tween/TweenRunner.h"
@@ -54,6 +55,7 @@ void App::Frame(double realSeconds) {
   scene.StartNewComponents();
 
   while (clock.TakeStep()) Step();
+  PhysicsLoop::Interpolate();
 
   scene.RunFrames();
 
@@ -65,7 +67,11 @@ void App::Frame(double realSeconds) {
   preferences->Flush();
 }
 
-void App::Step() { Scene::Current().RunSteps(); }
+void App::Step() {
+  PhysicsLoop::BeginStep();
+  Scene::Current().RunSteps();
+  PhysicsLoop::Simulate();
+}
 
 void App::SetPaused(bool paused) {
   if (std::exchange(isPaused, paused) != paused) Scene::Current().TellPause(paused);
