@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "engine/math/Random.h"
-#include "engine/storage/Preferences.h"
 #include "engine/physics/PhysicsLoop.h"
+#include "engine/storage/Preferences.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 #include "engine/tween/TweenRunner.h"

@@ -36,7 +36,8 @@ bool IsBackFace(const btCollisionObjectWrapper& side, const btVector3& outward) 
   return IsTriangle(side) && !(TriangleFacing(side).dot(outward) > 0);
 }
 
-// Against a large box, and just past a seam, the normal comes out a little askew: a frictionless body would drift or hop.
+// Against a large box, and just past a seam, the normal comes out a little askew: a frictionless body would drift or
+// hop.
 void SnapToFace(const btCollisionObjectWrapper& side, btVector3& normal) {
   if (!side.getCollisionObject()->isStaticObject()) return;
   const auto snapTo = [&](const btVector3& face) {
@@ -68,8 +69,8 @@ bool OnContactFound(btManifoldPoint& contact, const btCollisionObjectWrapper* a,
   btVector3& normal = contact.m_normalWorldOnB;
   SnapToFace(*a, normal);
   SnapToFace(*b, normal);
-  if (!world.layers.Meet(first.object.GetLayer(), second.object.GetLayer()) || AreJoined(firstProxy, secondProxy) || IsBackFace(*a, -normal) ||
-      IsBackFace(*b, normal)) {
+  if (!world.layers.Meet(first.object.GetLayer(), second.object.GetLayer()) || AreJoined(firstProxy, secondProxy) ||
+      IsBackFace(*a, -normal) || IsBackFace(*b, normal)) {
     contact.m_index0 = kFalseContact;
   }
   return true;
