@@ -1,0 +1,69 @@
+#include "Bench.h"
+#include "engine/physics/Physics.h"
+#include "engine/terrain/Terrain.h"
+
+namespace quillory::bench {
+
+namespace {
+
+constexpr int kSwings = 1000;
+constexpr int kRuns = 5;
+constexpr float kLargestRadius = 1.3f;
+const Bounds kEarth{{-12, -44, -12}, {12, 0, 12}};
+
+/// A tunnel that winds down, a turn every 60 m, and never meets itself.
+Vec3 TunnelAt(float metres) {
+  const float angle = metres / 9.5f;
+  return {9.5f * std::cos(angle), 0.5f - std::min(metres, 3.f) - metres * 0.055f, 9.5f * std::sin(angle)};
+}
+
+/// The cost of each swing at the tunnel's face.
+std::vector<double> DigTunnel(Terrain& terrain) {
+  std::vector<double> costs;
+  float metres = 0;
+  while (costs.size() < kSwings) {
+    while (!terrain.IsSolid(TunnelAt(metres))) metres += 0.02f;
+    const Vec3 face = TunnelAt(metres);
+    costs.push_back(Milliseconds([&] {
+      terrain.Edit({.brush = {.position = face, .size = kLargestRadius}, .texture = 1, .opacity = 0.5f});
+      // Colliders are rebuilt by the next query.
+      Physics::CastRay({face, kDown});
+    }));
+  }
+  return costs;
+}
+
+void Measure() {
+  std::vector<double> costs(kSwings, kInfinity);
+  uint64_t hash = 0;
+  double persisting = 0;
+  double loading = 0;
+  // Every run digs the same tunnel, so a swing's quickest time is the least disturbed.
+  for (int run = 0; run < kRuns; ++run) {
+    const ScratchApp app;
+    SceneObject& root = Scene::Current().Root();
+    auto& terrain = root.AddChild("Dug").Add<Terrain>(Ground{.earth = kEarth});
+    Physics::CastRay({kUp, kDown});
+    std::ranges::transform(costs, DigTunnel(terrain), costs.begin(), [](double a, double b) { return std::min(a, b); });
+    hash = terrain.Voxels().Hash();
+    persisting = Milliseconds([&] { terrain.Persist(); });
+    loading = Milliseconds([&] {
+      root.AddChild("Loaded").Add<Terrain>(Ground{.earth = kEarth});
+      Physics::CastRay({kUp, kDown});
+    });
+  }
+  Print({"first swing: carve, mesh, collider", costs.front(), "ms"});
+  Print({"10th swing", costs[9], "ms"});
+  Print({"1,000th swing", costs.back(), "ms"});
+  Print({"1,000th swing against the 10th", costs.back() / costs[9], "times", 1.5});
+  Print({.what = "median swing", .figure = Median(costs), .unit = "ms", .atMost = 2, .stateHash = hash});
+  Print({"99th percentile swing", Percentile(costs, 0.99), "ms"});
+  Print({"persisting the tunnel", persisting, "ms"});
+  Print({"loading it, with meshes and colliders", loading, "ms", 1000});
+}
+
+const Topic kTopic("terrain", Measure);
+
+}  // namespace
+
+}  // namespace quillory::bench
