@@ -1,5 +1,3 @@
-#include "engine/terrain/Terrain.h"
-
 #include <fstream>
 
 #include "engine/physics/CapsuleCollider.h"
@@ -7,6 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/storage/Database.h"
 #include "engine/terrain/Mesher.h"
+#include "engine/terrain/Terrain.h"
 #include "support/AppTest.h"
 
 namespace quillory {
@@ -37,7 +36,9 @@ class TerrainTest : public AppTest {
   }
 
   static TerrainEdit Swing(Vec3 at) { return {.brush = {.position = at, .size = 1.3f}, .texture = 1, .opacity = 0.5f}; }
-  static std::optional<Hit> Aim(Vec3 from, Vec3 way = kDown) { return Physics::CastRay({from, way}, 20, Layer("Ground")); }
+  static std::optional<Hit> Aim(Vec3 from, Vec3 way = kDown) {
+    return Physics::CastRay({from, way}, 20, Layer("Ground"));
+  }
 
   /// Slopes down along x from the origin, through several chunks.
   void DigTunnel() {
