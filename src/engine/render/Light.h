@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+
+namespace quillory {
+
+/// A point light.
+class Light : public Component {
+ public:
+  Color color;
+  float intensity = 1;  ///< At 1 a white wall close by shows white.
+  float range = 6;      ///< Metres at which nothing is left.
+  /// A lamp that never moves, changes or goes out. Any number of them cost nothing, and walls stop their light;
+  /// of the other lights only the nearest few shine.
+  bool isFixed = false;
+};
+
+}  // namespace quillory
