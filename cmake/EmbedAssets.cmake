@@ -1,0 +1,10 @@
+# Run as a script: writes OUTPUT, a table of every file below FOLDER, which engine/assets/Assets.cpp includes.
+file(GLOB_RECURSE paths RELATIVE ${FOLDER} ${FOLDER}/*)
+set(table "")
+foreach(path ${paths})
+  file(SIZE ${FOLDER}/${path} size)
+  file(READ ${FOLDER}/${path} bytes HEX)
+  string(REGEX REPLACE "(..)" "\\\\x\\1" bytes "${bytes}")
+  string(APPEND table "{\"${path}\", {\"${bytes}\", ${size}}},\n")
+endforeach()
+file(WRITE ${OUTPUT} "${table}")

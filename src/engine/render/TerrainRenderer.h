@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/Listed.h"
+#include "engine/render/Texture.h"
+
+namespace quillory {
+
+/// Draws the Terrain on its object.
+class TerrainRenderer : public Listed<TerrainRenderer> {
+ public:
+  /// One for each of the terrain's texture indices; they repeat, and are all of one size.
+  std::array<TexturePtr, 4> textures;
+  float metresPerTile = 1.5f;
+  /// Tints the ground by depth: its top row at the terrain's origin, its bottom row `strataDepth` metres below.
+  TexturePtr strata;
+  float strataDepth = 22;
+};
+
+}  // namespace quillory
