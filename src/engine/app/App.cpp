@@ -48,6 +48,7 @@ void App::Frame(double realSeconds) {
   Clock& clock = Service<Clock>();
   if (isPaused) {
     clock.real += realSeconds;
+    preferences->Flush();
     return;
   }
   Scene& scene = Scene::Current();

@@ -10,7 +10,7 @@ namespace quillory {
 struct Device {
   /// The running app's device, which begins as AppSetup::device. The window keeps the screen's facts up to date.
   static Device& Current();
-  /// With this machine's memory size, language and decimal separator.
+  /// With this machine's memory size and decimal separator.
   static Device Detect();
 
   static std::string PackageIdentifier();
@@ -20,8 +20,7 @@ struct Device {
   float dpi = 0;                     ///< 0 when the screen does not tell.
   int refreshRate = 60;              ///< Hertz.
   bool isTablet = false;
-  int memorySize = 4096;        ///< Megabytes.
-  std::string language = "en";  ///< An ISO 639 code.
+  int memorySize = 4096;  ///< Megabytes.
   std::string decimalSeparator = ".";
   bool neverSleeps = false;  ///< Set by the game to keep the screen on.
 };

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/time/Scheduler.h"
+
 namespace quillory {
 namespace {
 
@@ -52,11 +54,12 @@ void Scene::StartNewComponents() {
 
 void Scene::Run(Callers& callers, void (Component::*callback)()) {
   StartNewComponents();
-  for (Ref<Component>& caller : callers) {
-    Component* component = caller.Get();
+  // By index, for a callback that pauses the app starts new components, which join the list.
+  for (size_t i = 0, count = callers.size(); i < count; ++i) {
+    Component* component = callers[i].Get();
     if (!component || !component->isRunning) continue;
     component->Call(callback);
-    if (!std::exchange(component->wantsCall, true)) caller = nullptr;
+    if (!std::exchange(component->wantsCall, true)) callers[i] = nullptr;
   }
   std::erase(callers, nullptr);
 }
@@ -92,6 +95,7 @@ void Scene::DestroyDoomed() {
       component->Finish();
       std::erase(component->object.components, component.get());
       component->Expire();
+      Service<Scheduler>().FreeEndedRoutines();
     }
     DestroyTogether(std::exchange(doomedObjects, {}));
   }
@@ -113,6 +117,7 @@ void Scene::DestroyTogether(const std::vector<Ref<SceneObject>>& tops) {
     if (!object) continue;
     object->Detach();
     object->ExpireTree();
+    Service<Scheduler>().FreeEndedRoutines();
   }
 }
 

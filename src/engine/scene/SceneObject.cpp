@@ -83,7 +83,10 @@ void SceneObject::SetLayerWithChildren(Layer newLayer) {
   for (SceneObject* child : std::vector(children)) child->SetLayerWithChildren(newLayer);
 }
 
-void SceneObject::Destroy() { Scene::Current().doomedObjects.emplace_back(this); }
+void SceneObject::Destroy() {
+  if (!parent) throw std::logic_error("the root of a scene cannot be destroyed");
+  Scene::Current().doomedObjects.emplace_back(this);
+}
 
 void SceneObject::KeepAcrossScenes() { SetParent(Scene::Current().keptRoot.get()); }
 

@@ -50,17 +50,30 @@ void ReadChunks(Database& database, VoxelGrid& grid) {
   }
 }
 
+void WriteChunks(Database& database, const VoxelGrid& grid, std::span<const Int3> chunks) {
+  Statement row = database.Prepare("REPLACE INTO chunks VALUES (?, ?, ?, ?, ?)");
+  for (const Int3& chunk : chunks) {
+    const ChunkVoxels& voxels = *grid.Held(chunk);
+    const std::span<const std::byte> bytes = std::as_bytes(std::span(voxels));
+    row.Bind(chunk.x, chunk.y, chunk.z, bytes, Checksum(grid, chunk, voxels)).Run();
+  }
+}
+
+int64_t CountChunks(Database& database) {
+  Statement count = database.Prepare("SELECT count(*) FROM chunks");
+  return count.Next() ? count.Int(0) : 0;
+}
+
 }  // namespace
 
 bool TerrainStore::Save(const VoxelGrid& grid, std::span<const Int3> chunks) const {
-  return chunks.empty() || Write(file, [&](Database& database) {
-           Statement row = database.Prepare("REPLACE INTO chunks VALUES (?, ?, ?, ?, ?)");
-           for (const Int3& chunk : chunks) {
-             const ChunkVoxels& voxels = *grid.Held(chunk);
-             const std::span<const std::byte> bytes = std::as_bytes(std::span(voxels));
-             row.Bind(chunk.x, chunk.y, chunk.z, bytes, Checksum(grid, chunk, voxels)).Run();
-           }
-         });
+  if (chunks.empty()) return true;
+  return Write(file, [&](Database& database) {
+    WriteChunks(database, grid, chunks);
+    // A file that went bad during play has just been started over, but memory still holds every chunk.
+    const std::vector<Int3> held = grid.HeldChunks();
+    if (CountChunks(database) < std::ssize(held)) WriteChunks(database, grid, held);
+  });
 }
 
 void TerrainStore::Load(VoxelGrid& grid) const {

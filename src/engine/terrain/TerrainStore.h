@@ -12,7 +12,7 @@ class TerrainStore {
  public:
   explicit TerrainStore(std::filesystem::path databaseFile) : file(std::move(databaseFile)) {}
 
-  /// Writes these held chunks: all of them or none.
+  /// Writes these held chunks, and the others too if the file has lost them: all or none.
   [[nodiscard]] bool Save(const VoxelGrid& grid, std::span<const Int3> chunks) const;
   /// Makes `grid` what was stored. A file that is damaged, or was made for earth of another size, is set aside and
   /// leaves the ground untouched.

@@ -109,6 +109,7 @@ bool Scheduler::IsPending(const Component& owner, std::string_view name) const {
 void Scheduler::Tick() {
   RunCalls();
   RunRoutines();
+  FreeEndedRoutines();
 }
 
 void Scheduler::RunCalls() {
@@ -139,6 +140,9 @@ void Scheduler::RunRoutines() {
     detail::RoutineState& routine = *routines[i];
     if (routine.IsRunning()) routine.ResumeIfDue();
   }
+}
+
+void Scheduler::FreeEndedRoutines() {
   // The locals of an ended routine may start routines as they go, so the list is in order first.
   std::vector<std::shared_ptr<detail::RoutineState>> ended;
   for (auto& routine : routines) {

@@ -28,6 +28,8 @@ class Scheduler {
   bool IsPending(const Component& owner, std::string_view name) const;
 
   void Tick();
+  /// Due before an owner is deleted, since the locals of its routines may point to it. Never from inside a routine.
+  void FreeEndedRoutines();
 
  private:
   struct DelayedCall {

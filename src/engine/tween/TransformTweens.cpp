@@ -1,6 +1,7 @@
 #include "engine/app/AppWide.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Shaker.h"
 #include "engine/tween/Tween.h"
 
 // A tween is never played once its target is gone, so these hold the transform by reference.
@@ -8,10 +9,7 @@ namespace quillory {
 namespace {
 
 template <class T>
-struct Property {
-  T (Transform::*get)() const;
-  void (Transform::*set)(T);
-};
+using Property = detail::TransformProperty<T>;
 
 constexpr Property<Vec3> kPosition{&Transform::Position, &Transform::SetPosition};
 constexpr Property<Vec3> kLocalPosition{&Transform::LocalPosition, &Transform::SetLocalPosition};
@@ -65,11 +63,13 @@ Quat Offset(Quat rest, Vec3 angles) { return rest * Euler(angles); }
 
 template <class T>
 Tween Shaking(const Object& owner, Transform& target, Property<T> property, const Shake& shake, float seconds) {
-  return Drive(owner, target, property, seconds, [shake, seconds](T rest) {
-    return [rest, track = ShakeTrack(shake, seconds, Service<ShakeRandom>())](Tween::Progress at) {
-      return Offset(rest, track.OffsetAt(at.linear));
+  const auto begin = [&target, property, shake, seconds]() -> Tween::Apply {
+    const ShakeTrack track(shake, seconds, Service<ShakeRandom>());
+    return [track, shaker = detail::Shaker<T>::Begin(target, property)](Tween::Progress at) {
+      shaker->Show(Offset(shaker->Rest(), track.OffsetAt(at.linear)));
     };
-  });
+  };
+  return Tween::Custom(owner, seconds, begin).On(target);
 }
 
 }  // namespace

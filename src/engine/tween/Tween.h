@@ -63,7 +63,7 @@ class Tween {
   static Tween Scale(const Object& owner, Transform& target, Vec3 to, float seconds);
   static Tween Scale(const Object& owner, Transform& target, float to, float seconds);
 
-  /// Shakes are local, and end where they began.
+  /// Shakes are local, and leave their target at rest even when they overlap or are killed.
   static Tween ShakePosition(const Object& owner, Transform& target, const Shake& shake, float seconds);
   static Tween ShakeRotation(const Object& owner, Transform& target, const Shake& shake, float seconds);
   static Tween ShakeScale(const Object& owner, Transform& target, const Shake& shake, float seconds);

@@ -200,5 +200,29 @@ TEST_F(Lifecycle, SubscriptionsEndWithTheirOwnerAndMayChangeWhileTheEventIsRaise
   EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("broken handler")));
 }
 
+TEST_F(Lifecycle, AFrameCallbackMayMakeObjectsAndPauseTheApp) {
+  Journal notes;
+  Root().AddChild("Ad").Add<Probe>(notes).on["frame"] = [&] {
+    for (int i = 0; i < 100; ++i) Root().AddChild("Part").Add<Probe>(notes);
+    TheApp().SetPaused(true);
+  };
+  Root().AddChild("Next").Add<Probe>(notes).notesFrames = true;
+  Frames();
+  EXPECT_THAT(notes, testing::Contains("Next:frame").Times(1));
+  Stop();
+}
+
+TEST_F(Lifecycle, TheRootCannotBeDestroyedAsTheParentOfATopObject) {
+  EXPECT_THROW(Root().AddChild("Top").Parent()->Destroy(), std::logic_error);
+}
+
+TEST_F(Lifecycle, WhatChangesWhileTheAppIsPausedIsSavedToo) {
+  TheApp().SetPaused(true);
+  Preferences::Current().SetInt("reward", 5);
+  Frames();
+  Kill();
+  EXPECT_EQ(TheApp().ThePreferences().GetInt("reward"), 5);
+}
+
 }  // namespace
 }  // namespace quillory

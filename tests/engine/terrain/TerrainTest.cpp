@@ -194,5 +194,16 @@ TEST_F(TerrainTest, AFailedWriteLeavesTheOldDataAndIsMadeUpForLater) {
   EXPECT_EQ(terrain->Voxels().Hash(), after);
 }
 
+TEST_F(TerrainTest, AFileDamagedDuringPlayIsWrittenAgainWhole) {
+  DigTunnel();
+  ASSERT_TRUE(terrain->Persist());
+  std::ofstream(File()) << "not a database, but long enough to be taken for one";
+  terrain->Edit(Swing({0, 0, 3}));
+  const uint64_t dug = terrain->Voxels().Hash();
+  ASSERT_TRUE(terrain->Persist());
+  Kill();
+  EXPECT_EQ(terrain->Voxels().Hash(), dug);
+}
+
 }  // namespace
 }  // namespace quillory

@@ -165,5 +165,35 @@ TEST_F(Waiting, ALongFrameIsCappedAndAPauseMovesOnlyRealTime) {
   Stop();
 }
 
+class Borrower : public Component {
+ public:
+  explicit Borrower(std::string& into) : notes(into) {}
+  ~Borrower() override { notes += "owner "; }
+
+  Task Borrow() {
+    const std::shared_ptr<void> loan(nullptr, [&into = notes](void*) { into += "local "; });
+    co_await Seconds(10);
+  }
+
+ private:
+  std::string& notes;
+};
+
+TEST_F(Waiting, TheLocalsOfARoutineEndWhileItsOwnerIsStillInMemory) {
+  std::string notes;
+  const auto borrower = [&]() -> Borrower& {
+    auto& made = Root().AddChild("Borrower").Add<Borrower>(notes);
+    made.StartTask(made.Borrow());
+    return made;
+  };
+  borrower().object.Destroy();
+  Frames(2);
+  borrower().DestroyComponent();
+  Frames(2);
+  borrower();
+  Stop();
+  EXPECT_EQ(notes, "local owner local owner local owner ");
+}
+
 }  // namespace
 }  // namespace quillory

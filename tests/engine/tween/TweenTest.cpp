@@ -205,5 +205,30 @@ TEST_F(Tweens, AFollowerDrivesNoseFirstAtItsSpeedAndCanStartOver) {
   EXPECT_EQ(notes, "sse");
 }
 
+TEST_F(Tweens, ShakesThatOverlapOrAreKilledLeaveTheirTargetAtRest) {
+  const auto shake = [this] {
+    const Tween tween = Tween::ShakePosition(Owner(), box, {}, 0.5f);
+    Frames(5);
+    return tween;
+  };
+  box.SetPosition(kOne);
+  shake();
+  shake();
+  Wait(1);
+  EXPECT_EQ(box.Position(), kOne);
+
+  box.SetPosition(kUp);
+  shake();
+  shake();
+  Tween::KillAll(box);
+  Frames();
+  EXPECT_EQ(box.Position(), kUp);
+
+  shake().Kill();
+  box.SetPosition(kRight);
+  Frames();
+  EXPECT_EQ(box.Position(), kRight) << "whoever moves it afterwards has the last word";
+}
+
 }  // namespace
 }  // namespace quillory
