@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "engine/animation/Animated.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsLoop.h"
 #include "engine/storage/Preferences.h"
@@ -62,6 +63,7 @@ void App::Frame(double realSeconds) {
 
   Service<Scheduler>().Tick();
   Service<TweenRunner>().Tick();
+  Service<AnimationLoop>().Tick();
 
   scene.RunLateFrames();
   scene.EndFrame();
