@@ -67,11 +67,16 @@ void PoseMixer::Slot::Add(Vec4 value, float share) {
 Vec4 PoseMixer::Slot::Read() const {
   switch (channel) {
     case Channel::Position:
-    case Channel::Offset: return {node->transform.LocalPosition(), 0};
-    case Channel::Rotation: return Packed(node->transform.LocalRotation());
-    case Channel::Scale: return {node->transform.LocalScale(), 0};
-    case Channel::Active: return Vec4(node->IsActiveSelf());
-    case Channel::Float: return Vec4(property.get(*owner));
+    case Channel::Offset:
+      return {node->transform.LocalPosition(), 0};
+    case Channel::Rotation:
+      return Packed(node->transform.LocalRotation());
+    case Channel::Scale:
+      return {node->transform.LocalScale(), 0};
+    case Channel::Active:
+      return Vec4(node->IsActiveSelf());
+    case Channel::Float:
+      return Vec4(property.get(*owner));
   }
   return Vec4(0);
 }
@@ -81,10 +86,14 @@ void PoseMixer::Slot::Write(Vec4 value) const {
   if (!target) return;
   switch (channel) {
     case Channel::Position:
-    case Channel::Offset: return target->transform.SetLocalPosition(value);
-    case Channel::Rotation: return target->transform.SetLocalRotation(Unpacked(value));
-    case Channel::Scale: return target->transform.SetLocalScale(Vec3(value));
-    case Channel::Active: return target->SetActive(value.x >= 0.5f);
+    case Channel::Offset:
+      return target->transform.SetLocalPosition(value);
+    case Channel::Rotation:
+      return target->transform.SetLocalRotation(Unpacked(value));
+    case Channel::Scale:
+      return target->transform.SetLocalScale(Vec3(value));
+    case Channel::Active:
+      return target->SetActive(value.x >= 0.5f);
     case Channel::Float:
       if (owner) property.set(*owner, value.x);
   }
