@@ -17,6 +17,8 @@ struct UiQuad {
   Color color;
   TexturePtr texture;        ///< Plain colour without one.
   std::optional<Rect> clip;  ///< Canvas units.
+  /// Above 0 the texture's alpha is a distance field, as a glyph's is, and what lies above this level is filled.
+  float fieldLevel = 0;
 };
 
 /// What one canvas shows in this frame, back to front.
