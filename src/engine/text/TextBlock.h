@@ -27,6 +27,7 @@ class TextBlock {
  public:
   TextBlock(std::string_view text, TextStyle textStyle);
 
+  const TextStyle& Style() const { return style; }
   /// The box that it needs at its full size, when no line may be longer than `width`.
   Vec2 PreferredSize(float width = kInfinity) const;
   TextLayout LayOut(Vec2 box) const;

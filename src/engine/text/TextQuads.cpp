@@ -1,6 +1,7 @@
 #include "engine/text/TextQuads.h"
 
 #include "engine/text/DistanceField.h"
+#include "engine/ui/Graphic.h"
 
 namespace quillory {
 namespace {
@@ -10,17 +11,12 @@ constexpr float kWidestOutline = 0.16f;
 /// A stroke's outline is thinner than the letters', which have to be read through it.
 constexpr float kStrokeOutlineShare = 0.4f;
 
-std::array<Vec2, 4> Corners(const Rect& rect) { return {rect.min, rect.At({1, 0}), rect.max, rect.At({0, 1})}; }
-
 /// `glyph` moved by `offset` and made fatter all round by `growth` ems of `size`.
 UiQuad GlyphQuad(const Glyph& glyph, Vec2 offset, float growth, float size, Color color) {
   const float margin = glyph.texture ? 0 : growth * size * kStrokeOutlineShare;
-  const bool isField = glyph.texture && !glyph.isPicture;
-  return {.corners = Corners({glyph.bounds.min + offset - margin, glyph.bounds.max + offset + margin}),
-          .uvs = Corners({{0, 0}, {1, 1}}),
-          .color = color,
-          .texture = glyph.texture,
-          .fieldLevel = isField ? 0.5f - growth * kFieldTexelsPerEm / (2 * kFieldSpread) : 0};
+  UiQuad quad = UprightQuad({glyph.bounds.min + offset - margin, glyph.bounds.max + offset + margin}, color, glyph.texture);
+  if (glyph.texture && !glyph.isPicture) quad.fieldLevel = 0.5f - growth * kFieldTexelsPerEm / (2 * kFieldSpread);
+  return quad;
 }
 
 }  // namespace

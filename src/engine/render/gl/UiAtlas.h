@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Objects.h"
+#include "engine/render/gl/UploadCache.h"
+
+namespace quillory::gl {
+
+/// Packs glyphs and sprites into shared pages, premultiplied and with mipmaps. A large or repeating texture gets a
+/// page of its own. A page is freed with the last texture on it.
+class UiAtlas {
+ public:
+  static constexpr int kPageSize = 2048;
+
+  struct Place {
+    std::shared_ptr<TextureObject> page;
+    Rect uvs{{0, 0}, {1, 1}};
+  };
+
+  /// Paints and uploads `texture` the first time, which changes the bound texture.
+  const Place& PlaceOf(const TexturePtr& texture);
+  void DropUnused() { entries.DropUnused(); }
+
+ private:
+  struct Entry {
+    explicit Entry(const Texture&) {}
+    Place place;
+  };
+
+  struct Shelf {
+    Int2 next;
+    int height = 0;
+  };
+
+  Place Pack(const Bitmap& bitmap);
+  /// On the open page.
+  std::optional<Int2> FindRoom(Int2 size);
+  void OpenPage();
+
+  UploadCache<Texture, Entry> entries;
+  std::shared_ptr<TextureObject> openPage;
+  std::vector<Shelf> shelves;
+};
+
+}  // namespace quillory::gl
