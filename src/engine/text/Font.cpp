@@ -59,8 +59,14 @@ std::vector<FieldEdge> Flatten(FT_Outline& outline) {
   const FT_Outline_Funcs strokes{
       .move_to = Pen::Move,
       .line_to = [](Point to, void* pen) { return Pen::Draw(pen, {to}); },
-      .conic_to = [](Point via, Point to, void* pen) { return Pen::Draw(pen, {via, to}); },
-      .cubic_to = [](Point first, Point second, Point to, void* pen) { return Pen::Draw(pen, {first, second, to}); },
+      .conic_to =
+          [](Point via, Point to, void* pen) {
+            return Pen::Draw(pen, {via, to});
+          },
+      .cubic_to =
+          [](Point first, Point second, Point to, void* pen) {
+            return Pen::Draw(pen, {first, second, to});
+          },
   };
   Pen pen;
   FT_Outline_Decompose(&outline, &strokes, &pen);

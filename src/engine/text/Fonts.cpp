@@ -33,7 +33,8 @@ std::vector<Font*> Fonts::Choose(std::span<const Letter> letters) {
   std::vector<Font*> fonts;
   for (size_t i = 0; i < letters.size(); ++i) {
     const char32_t code = letters[i].code;
-    const bool asksForEmoji = code >= kFirstPictograph || (i + 1 < letters.size() && letters[i + 1].code == kShowAsEmoji);
+    const bool asksForEmoji =
+        code >= kFirstPictograph || (i + 1 < letters.size() && letters[i + 1].code == kShowAsEmoji);
     if (i > 0 && Attaches(code)) {
       fonts.push_back(fonts.back());
     } else {

@@ -14,7 +14,8 @@ constexpr float kStrokeOutlineShare = 0.4f;
 /// `glyph` moved by `offset` and made fatter all round by `growth` ems of `size`.
 UiQuad GlyphQuad(const Glyph& glyph, Vec2 offset, float growth, float size, Color color) {
   const float margin = glyph.texture ? 0 : growth * size * kStrokeOutlineShare;
-  UiQuad quad = UprightQuad({glyph.bounds.min + offset - margin, glyph.bounds.max + offset + margin}, color, glyph.texture);
+  UiQuad quad =
+      UprightQuad({glyph.bounds.min + offset - margin, glyph.bounds.max + offset + margin}, color, glyph.texture);
   if (glyph.texture && !glyph.isPicture) quad.fieldLevel = 0.5f - growth * kFieldTexelsPerEm / (2 * kFieldSpread);
   return quad;
 }

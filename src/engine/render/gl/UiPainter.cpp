@@ -1,7 +1,6 @@
 #include "engine/render/gl/UiPainter.h"
 
 #include <GLES3/gl3.h>
-
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/text/DistanceField.h"
