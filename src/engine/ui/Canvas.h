@@ -14,6 +14,8 @@ class Canvas : public UiElement {
   static float PixelsPerUnit();
   /// Those that are drawn on their own, in drawing order.
   static std::vector<const Canvas*> Showing();
+  /// Whether `object` is active on canvases that are all enabled and hear touches.
+  static bool IsTouchable(const SceneObject& object);
 
   explicit Canvas(int drawOrder = 0) : order(drawOrder) {}
 
@@ -33,6 +35,8 @@ class Canvas : public UiElement {
   virtual std::optional<Vec2> FromScreen(Vec2 pixel) const { return pixel / PixelsPerUnit(); }
 
  private:
+  /// Of two canvases of one order, the more remote is drawn first.
+  virtual float Remoteness() const { return 0; }
   void OnEnable() override;
   void OnDisable() override;
 

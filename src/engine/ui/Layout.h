@@ -13,13 +13,10 @@ class Layout : public UiElement {
     const UiRect* child;
     Rect area;  ///< From the layout's bottom left corner.
   };
-  struct Arrangement {
-    Vec2 size;
-    std::vector<Slot> slots;
-  };
 
-  /// Along the axes of `fits` the size is what the children need, and `room` only a limit.
-  virtual Arrangement Arrange(Vec2 room, glm::bvec2 fits) const = 0;
+  /// What the children need along the axes of `fits`, where `room` is only a limit and may be infinite.
+  virtual Vec2 Measure(Vec2 room, glm::bvec2 fits) const = 0;
+  virtual std::vector<Slot> Arrange(Vec2 size) const = 0;
 
  protected:
   /// A slot without an area for each child to place.
@@ -33,14 +30,18 @@ class Stack : public Layout {
   Margins padding;
   Vec2 alignment;  ///< An Anchor: where the children gather when there is room to spare.
 
-  Arrangement Arrange(Vec2 room, glm::bvec2 fits) const override;
+  Vec2 Measure(Vec2 room, glm::bvec2 fits) const override;
+  std::vector<Slot> Arrange(Vec2 size) const override;
 
  protected:
   Stack(int axis, float gap, Margins margins, Vec2 anchor)
       : spacing(gap), padding(margins), alignment(anchor), along(axis) {}
 
  private:
-  std::vector<Vec2> MeasureChildren(const std::vector<Slot>& slots, Vec2 room, glm::bvec2 fits) const;
+  /// Each area starts at (0, 0).
+  std::vector<Slot> MeasureChildren(Vec2 room, glm::bvec2 fits) const;
+  Vec2 Extent(const std::vector<Slot>& slots) const;
+  bool IsShrunkByParent() const;
 
   const int along;
 };
@@ -69,7 +70,13 @@ class Grid : public Layout {
   Vec2 alignment = Anchor::kTop;
   int columns = 0;  ///< 0 means as many as there is room for.
 
-  Arrangement Arrange(Vec2 room, glm::bvec2 fits) const override;
+  Vec2 Measure(Vec2 room, glm::bvec2 fits) const override;
+  std::vector<Slot> Arrange(Vec2 size) const override;
+
+ private:
+  /// Columns and rows.
+  Int2 Shape(size_t cells, float width) const;
+  Vec2 Extent(Int2 shape) const { return Vec2(shape) * (cellSize + spacing) - spacing; }
 };
 
 }  // namespace quillory

@@ -21,7 +21,8 @@ class ScrollView : public Layout, public DragListener {
   float NormalizedPosition() const;
   void SetNormalizedPosition(float position);
 
-  Arrangement Arrange(Vec2 room, glm::bvec2 fits) const override;
+  Vec2 Measure(Vec2 room, glm::bvec2 fits) const override;
+  std::vector<Slot> Arrange(Vec2 size) const override;
   void Affect(Placement& placement) const override;
   bool CatchesTouches() const override { return true; }
 

@@ -21,6 +21,7 @@ class WorldCanvas : public Canvas {
   std::optional<Vec2> FromScreen(Vec2 pixel) const override;
 
  private:
+  float Remoteness() const override;
   Quat Facing() const;
 };
 
