@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiElement.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/ui/UiElement.h"
 
 namespace quillory {
@@ -40,7 +43,7 @@ class Canvas : public UiElement {
   void OnEnable() override;
   void OnDisable() override;
 
-  static inline AppWide<int> madeCount;
+  static inline AppWide<int> madeCount{0};
   const int serial = madeCount++;
 };
 

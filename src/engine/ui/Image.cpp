@@ -1,6 +1,5 @@
 #include "engine/ui/Image.h"
 
-
 namespace quillory {
 namespace {
 

@@ -104,7 +104,7 @@ std::optional<Vec2> Placement::FromScreen(Vec2 pixel) const {
 
 Rect Placement::ScreenBounds() const {
   Rect bounds = kNowhere;
-  for (const Vec2 corner : kCorners) {
+  for (const Vec2& corner : kCorners) {
     const std::optional<Vec2> pixel = canvas ? canvas->ToScreen(ToCanvas(corner * size)) : std::nullopt;
     if (pixel) bounds = Including(bounds, *pixel);
   }
@@ -113,7 +113,7 @@ Rect Placement::ScreenBounds() const {
 
 Rect Placement::CanvasBounds() const {
   Rect bounds = kNowhere;
-  for (const Vec2 corner : kCorners) bounds = Including(bounds, ToCanvas(corner * size));
+  for (const Vec2& corner : kCorners) bounds = Including(bounds, ToCanvas(corner * size));
   return bounds;
 }
 

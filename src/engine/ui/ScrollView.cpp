@@ -5,9 +5,9 @@
 namespace quillory {
 namespace {
 
-constexpr float kSpeedKept = 0.135f;     ///< The share of its speed that a coasting list has a second later.
-constexpr float kRestingSpeed = 5;       ///< Canvas units a second.
-constexpr float kCatchingSpeed = 200;    ///< Above it a press only stops the list, and clicks nothing.
+constexpr float kSpeedKept = 0.135f;      ///< The share of its speed that a coasting list has a second later.
+constexpr float kRestingSpeed = 5;        ///< Canvas units a second.
+constexpr float kCatchingSpeed = 200;     ///< Above it a press only stops the list, and clicks nothing.
 constexpr float kSpeedSmoothing = 0.05f;  ///< Seconds over which the finger's speed is averaged.
 
 }  // namespace

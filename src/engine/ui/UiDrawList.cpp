@@ -1,6 +1,7 @@
 #include "engine/ui/UiDrawList.h"
 
 #include <span>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/WorldCanvas.h"
