@@ -1,0 +1,72 @@
+#pragma once
+
+#include <future>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/math/Random.h"
+
+struct ALCdevice;
+struct ALCcontext;
+
+namespace quillory {
+
+enum class AudioOutput {
+  Silent,
+  Speakers,  ///< Silent when the machine has none.
+  Loopback,  ///< Nothing is heard until Mixer::Render asks for it.
+};
+
+/// The voices of every audio source, on OpenAL.
+class Mixer {
+ public:
+  enum class Role { Main, OneShot };
+
+  /// Raised for every sound that starts, heard or not.
+  Event<const AudioClip&, float> onSoundStarted;
+
+  Mixer() = default;
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+  ~Mixer();
+
+  void Open(AudioOutput output);
+  void Start(const AudioSource& source, const AudioClipPtr& clip, Role role);
+  void Stop(const AudioSource& source);
+  void SetPaused(bool paused);
+  /// Follows the sources' volumes, starts what has been synthesised and frees what has ended.
+  void Tick();
+
+  /// The next `seconds` of the loopback output, mono at AudioClip::kSampleRate.
+  std::vector<float> Render(float seconds);
+
+ private:
+  /// Clips are synthesised on a thread, so that music does not hold up the frame that starts it.
+  struct Buffer {
+    std::future<std::vector<float>> samples;
+    unsigned name = 0;
+  };
+  struct Voice {
+    Ref<const AudioSource> source;  ///< Emptied to end the voice.
+    AudioClipPtr clip;
+    Role role;
+    unsigned name = 0;  ///< 0 until the clip is ready.
+  };
+
+  /// False when the voice has ended.
+  bool Update(Voice& voice);
+  /// 0 while the clip is being synthesised.
+  unsigned BufferOf(const AudioClipPtr& clip);
+
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  bool isLoopback = false;
+  bool isPaused = false;
+  std::map<AudioClipPtr, Buffer> buffers;
+  std::vector<Voice> voices;
+  RandomStream pitches;
+};
+
+}  // namespace quillory
