@@ -24,7 +24,7 @@ bool ReadSeed(std::string_view text, uint64_t& seed) {
 
 /// Nothing when the arguments only asked for the help or the version.
 std::optional<AppSetup> ReadArguments(int argc, const char* const* argv) {
-  AppSetup setup{.seed = std::random_device()()};
+  AppSetup setup{.seed = std::random_device()(), .audio = AudioOutput::Speakers, .usesHaptics = true};
   CommandLine commandLine("Quillory: dig your way out of prison.", kNameAndVersion);
   commandLine.AddOption("--data-dir", "FOLDER", "Keep saved games here instead of in $XDG_DATA_HOME/quillory",
                         [&](std::string_view folder) {

@@ -97,11 +97,17 @@ Sound Sound::Tremolo(const Contour& hertz, float depth) const {
   });
 }
 
-Sound Sound::LowPass(const Contour& hertz, float resonance) const { return Filtered(*this, Band::Low, hertz, resonance); }
+Sound Sound::LowPass(const Contour& hertz, float resonance) const {
+  return Filtered(*this, Band::Low, hertz, resonance);
+}
 
-Sound Sound::HighPass(const Contour& hertz, float resonance) const { return Filtered(*this, Band::High, hertz, resonance); }
+Sound Sound::HighPass(const Contour& hertz, float resonance) const {
+  return Filtered(*this, Band::High, hertz, resonance);
+}
 
-Sound Sound::BandPass(const Contour& hertz, float resonance) const { return Filtered(*this, Band::Middle, hertz, resonance); }
+Sound Sound::BandPass(const Contour& hertz, float resonance) const {
+  return Filtered(*this, Band::Middle, hertz, resonance);
+}
 
 Sound Sound::Driven(float drive) const {
   return Changed(*this, [&](float sample, size_t) { return std::tanh(sample * drive) / std::tanh(drive); });

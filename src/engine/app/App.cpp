@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "engine/animation/Animated.h"
+#include "engine/audio/Mixer.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsLoop.h"
+#include "engine/platform/Haptics.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
@@ -35,6 +37,8 @@ App::App(AppSetup setup) : openLink(std::move(setup.openLink)), dataFolder(std::
   Device::Current() = std::move(setup.device);
   Service<Clock>().startDate = setup.startDate.value_or(SystemDate());
   Random() = RandomStream(setup.seed);
+  Service<Mixer>().Open(setup.audio);
+  if (setup.usesHaptics) Haptics::Current().Open();
   Scene::Current().Open(std::move(setup.scenes), setup.firstScene);
 }
 
@@ -67,6 +71,7 @@ void App::Frame(double realSeconds) {
 
   scene.RunLateFrames();
   scene.EndFrame();
+  Service<Mixer>().Tick();
   preferences->Flush();
 }
 
@@ -78,6 +83,7 @@ void App::Step() {
 
 void App::SetPaused(bool paused) {
   if (std::exchange(isPaused, paused) != paused) Scene::Current().TellPause(paused);
+  Service<Mixer>().SetPaused(isPaused);
   preferences->Flush();
 }
 

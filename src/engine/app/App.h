@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Links.h"
 #include "engine/scene/Scene.h"
@@ -22,6 +23,8 @@ struct AppSetup {
   size_t firstScene = 0;
   Device device = Device::Detect();
   LinkOpener openLink = OpenLinkOnDesktop;
+  AudioOutput audio = AudioOutput::Silent;
+  bool usesHaptics = false;
 };
 
 /// The running game; there is one at a time. Making it builds and wakes the first scene. Destroying it saves nothing,

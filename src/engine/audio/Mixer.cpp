@@ -25,31 +25,35 @@ constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
 
 }  // namespace
 
+struct Mixer::Device {
+  std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> output{nullptr, alcCloseDevice};
+  std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, alcDestroyContext};
+};
+
+Mixer::Mixer() = default;
+
 Mixer::~Mixer() {
-  if (context) {
-    for (const Voice& voice : voices) alDeleteSources(voice.name ? 1 : 0, &voice.name);
-    for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer.name);
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context);
-  }
-  if (device) alcCloseDevice(device);
+  if (!device) return;
+  for (const Voice& voice : voices) alDeleteSources(voice.name ? 1 : 0, &voice.name);
+  for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer.name);
+  alcMakeContextCurrent(nullptr);
 }
 
 void Mixer::Open(AudioOutput output) {
   if (output == AudioOutput::Silent) return;
   isLoopback = output == AudioOutput::Loopback;
-  device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-  if (device) context = alcCreateContext(device, isLoopback ? kLoopbackFormat : nullptr);
-  if (context) {
-    alcMakeContextCurrent(context);
-  } else {
-    Log::Info("There is no audio device; the game plays in silence");
-  }
+  Device opened;
+  opened.output.reset(isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+  if (opened.output)
+    opened.context.reset(alcCreateContext(opened.output.get(), isLoopback ? kLoopbackFormat : nullptr));
+  if (!opened.context) return Log::Info("There is no audio device; the game plays in silence");
+  alcMakeContextCurrent(opened.context.get());
+  device = std::make_unique<Device>(std::move(opened));
 }
 
 void Mixer::Start(const AudioSource& source, const AudioClipPtr& clip, Role role) {
   onSoundStarted.Raise(*clip, source.isMuted ? 0 : source.volume);
-  if (!context || (role == Role::OneShot && voices.size() >= kMostVoices)) return;
+  if (!device || (role == Role::OneShot && voices.size() >= kMostVoices)) return;
   for (Voice& voice : voices) {
     if (role == Role::Main && voice.role == Role::Main && voice.source == &source) voice.source = nullptr;
   }
@@ -79,7 +83,8 @@ void Mixer::Tick() {
 
 std::vector<float> Mixer::Render(float seconds) {
   std::vector<float> samples(RoundToInt(seconds * AudioClip::kSampleRate));
-  if (isLoopback && context) alcRenderSamplesSOFT(device, samples.data(), static_cast<ALCsizei>(samples.size()));
+  if (isLoopback && device)
+    alcRenderSamplesSOFT(device->output.get(), samples.data(), static_cast<ALCsizei>(samples.size()));
   return samples;
 }
 

@@ -5,19 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Random.h"
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace quillory {
-
-enum class AudioOutput {
-  Silent,
-  Speakers,  ///< Silent when the machine has none.
-  Loopback,  ///< Nothing is heard until Mixer::Render asks for it.
-};
 
 /// The voices of every audio source, on OpenAL.
 class Mixer {
@@ -27,9 +19,7 @@ class Mixer {
   /// Raised for every sound that starts, heard or not.
   Event<const AudioClip&, float> onSoundStarted;
 
-  Mixer() = default;
-  Mixer(const Mixer&) = delete;
-  Mixer& operator=(const Mixer&) = delete;
+  Mixer();
   ~Mixer();
 
   void Open(AudioOutput output);
@@ -60,8 +50,8 @@ class Mixer {
   /// 0 while the clip is being synthesised.
   unsigned BufferOf(const AudioClipPtr& clip);
 
-  ALCdevice* device = nullptr;
-  ALCcontext* context = nullptr;
+  struct Device;
+  std::unique_ptr<Device> device;  ///< Empty while there is nothing to play on.
   bool isLoopback = false;
   bool isPaused = false;
   std::map<AudioClipPtr, Buffer> buffers;

@@ -1,6 +1,6 @@
-#include "art/sound/Synth.h"
-
 #include <gtest/gtest.h>
+
+#include "art/sound/Synth.h"
 
 namespace quillory {
 namespace {
