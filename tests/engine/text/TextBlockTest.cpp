@@ -103,7 +103,8 @@ TEST(TextBlockTest, ATextShrinksNoFurtherThanItMustOrMay) {
 
 TEST(TextBlockTest, CapitalsAreCentredAlignedAndOutlined) {
   const Rect centred = Ink("HH", {.size = 100});
-  EXPECT_LE(Distance(centred.Center(), Vec2(150, 100)), 1);
+  EXPECT_NEAR(centred.Center().x, 150, 2);  // The blanks at the two sides of a letter differ.
+  EXPECT_NEAR(centred.Center().y, 100, 0.5f);
   EXPECT_NEAR(centred.Size().y, 100 * kCapitalHeight, 1);
 
   const Rect cornered = Ink("HH", {.size = 100, .align = TextAlign::Right, .anchor = TextAnchor::Top});
