@@ -10,6 +10,7 @@
 #include "engine/app/Log.h"
 #include "engine/app/MainLoop.h"
 #include "engine/storage/Files.h"
+#include "engine/text/Fonts.h"
 
 namespace quillory {
 namespace {
@@ -42,6 +43,7 @@ void Play(AppSetup setup) {
   if (const Files::Result prepared = Files::PrepareFolder(setup.dataFolder); !prepared) {
     throw std::runtime_error(prepared.error);
   }
+  Fonts::Installed();  // A missing font stops the game here, and not at its first text.
   setup.scenes = {{"Empty", [](SceneObject&) {}}};
 
   MainLoop loop;

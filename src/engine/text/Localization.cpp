@@ -1,7 +1,6 @@
 #include "engine/text/Localization.h"
 
 #include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"

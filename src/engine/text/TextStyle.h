@@ -22,8 +22,8 @@ struct TextStyle {
   float lineSpacing = 1;   ///< Times the usual distance between lines.
   float outlineWidth = 0;  ///< Ems; 0.08 is bold, and anything above 0.16 counts as 0.16.
   Color outlineColor = kBlack;
-  Vec2 shadowOffset{0, 0};  ///< Ems, y up; (0, -0.07) drops it. No shadow at zero.
-  Color shadowColor = kBlack;  ///< A translucent one is darker where two letters touch.
+  Vec2 shadowOffset{0, 0};      ///< Ems, y up; (0, -0.07) drops it. No shadow at zero.
+  Color shadowColor = kBlack;   ///< A translucent one is darker where two letters touch.
   std::vector<Sprite> sprites;  ///< What `<sprite=N>` shows.
 
   bool operator==(const TextStyle&) const = default;

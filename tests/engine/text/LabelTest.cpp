@@ -1,5 +1,4 @@
 #include "engine/text/Label.h"
-
 #include "support/AppTest.h"
 
 namespace quillory {

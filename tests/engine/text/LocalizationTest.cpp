@@ -1,7 +1,6 @@
-#include "engine/text/Localization.h"
-
 #include "engine/assets/Assets.h"
 #include "engine/text/Label.h"
+#include "engine/text/Localization.h"
 #include "engine/text/LocalizedLabel.h"
 #include "support/AppTest.h"
 

@@ -1,6 +1,6 @@
-#include "engine/text/Markup.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/text/Markup.h"
 
 namespace quillory {
 namespace {
@@ -24,8 +24,9 @@ TEST(MarkupTest, TagsNestAndOneLeftOpenHoldsToTheEnd) {
 }
 
 TEST(MarkupTest, WhatIsNoSoundTagStaysPlainText) {
-  for (const std::string_view text : {"1 < 2 > 0", "<", "<>", "<color=re", "<color=>", "<color=#12345>", "<color=#12345G>",
-                                      "<color=plaid>", "</color>", "</s>", "<sprite=0>", "<sprite=-1>", "<blink>"}) {
+  for (const std::string_view text :
+       {"1 < 2 > 0", "<", "<>", "<color=re", "<color=>", "<color=#12345>", "<color=#12345G>", "<color=plaid>",
+        "</color>", "</s>", "<sprite=0>", "<sprite=-1>", "<blink>"}) {
     EXPECT_EQ(Shown(text), std::u32string(text.begin(), text.end())) << text;
   }
   EXPECT_EQ(Shown("<<s>a"), U"<a");

@@ -1,10 +1,9 @@
-#include "engine/text/TextBlock.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/math/Random.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/TextBitmap.h"
+#include "engine/text/TextBlock.h"
 
 namespace quillory {
 namespace {
@@ -63,8 +62,8 @@ TEST(TextBlockTest, OtherFontsStandInForWhatTheMainOneLacks) {
 }
 
 TEST(TextBlockTest, AMissingFontNamesItsPackage) {
-  EXPECT_THAT([] { Fonts("/nowhere"); },
-              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("install the package fonts-league-spartan")));
+  EXPECT_THAT([] { Fonts("/nowhere"); }, testing::ThrowsMessage<std::runtime_error>(
+                                             testing::HasSubstr("install the package fonts-league-spartan")));
 }
 
 TEST(TextBlockTest, LinesBreakAtSpacesAndOverflowIsNoticed) {
@@ -117,8 +116,9 @@ TEST(TextBlockTest, CapitalsAreCentredAlignedAndOutlined) {
 }
 
 TEST(TextBlockTest, AnyJumbleOfTagsScriptsAndBytesCanBePainted) {
-  const std::string_view pieces[] = {"<", ">", "<s>", "</s>", "<color=red>", "</color>", "<sprite=0>", "\n", " ", "a",
-                                     "ل", "ا", "\u064E", "\u200D", "\uFE0F", "\u202E", "\u2029", "😀", "\xFF", "\xD9", "7"};
+  const std::string_view pieces[] = {"<",      ">",      "<s>",    "</s>", "<color=red>", "</color>", "<sprite=0>",
+                                     "\n",     " ",      "a",      "ل",    "ا",           "\u064E",   "\u200D",
+                                     "\uFE0F", "\u202E", "\u2029", "😀",    "\xFF",        "\xD9",     "7"};
   RandomStream random(1);
   Bitmap bitmap(16, 16);
   for (int round = 0; round < 100; ++round) {
