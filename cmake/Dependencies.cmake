@@ -4,7 +4,7 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
-pkg_check_modules(Platform REQUIRED IMPORTED_TARGET bullet sqlite3 sdl2 glesv2 freetype2 raqm openal stb)
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET bullet sqlite3 sdl2 egl glesv2 freetype2 raqm openal stb)
 find_library(RECAST Recast REQUIRED)
 find_library(DETOUR Detour REQUIRED)
 

@@ -11,6 +11,7 @@
 #include "engine/app/MainLoop.h"
 #include "engine/storage/Files.h"
 #include "engine/text/Fonts.h"
+#include "scenes/GameScenes.h"
 
 namespace quillory {
 namespace {
@@ -44,7 +45,7 @@ void Play(AppSetup setup) {
     throw std::runtime_error(prepared.error);
   }
   Fonts::Installed();  // A missing font stops the game here, and not at its first text.
-  setup.scenes = {{"Empty", [](SceneObject&) {}}};
+  setup.scenes = GameScenes();
 
   MainLoop loop;
   Log::Info("{} starts with seed {} and its data in {}", kNameAndVersion, setup.seed, setup.dataFolder.string());

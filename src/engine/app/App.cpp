@@ -5,9 +5,13 @@
 
 #include "engine/animation/Animated.h"
 #include "engine/audio/Mixer.h"
+#include "engine/input/InputState.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsLoop.h"
 #include "engine/platform/Haptics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
@@ -35,6 +39,7 @@ App::App(AppSetup setup) : openLink(std::move(setup.openLink)), dataFolder(std::
   detail::EndAppWideState();
   current = this;
   Device::Current() = std::move(setup.device);
+  Screen::Current().size = Device::Current().screenSize;
   Service<Clock>().startDate = setup.startDate.value_or(SystemDate());
   Random() = RandomStream(setup.seed);
   Service<Mixer>().Open(setup.audio);
@@ -58,11 +63,14 @@ void App::Frame(double realSeconds) {
   }
   Scene& scene = Scene::Current();
   clock.BeginFrame(realSeconds);
+  InputState::Current().BeginFrame();
   scene.StartNewComponents();
 
   while (clock.TakeStep()) Step();
   PhysicsLoop::Interpolate();
 
+  Service<PointerEvents>().Deliver();
+  InputState::Current().EaseAxes();
   scene.RunFrames();
 
   Service<Scheduler>().Tick();
@@ -72,6 +80,7 @@ void App::Frame(double realSeconds) {
   scene.RunLateFrames();
   scene.EndFrame();
   Service<Mixer>().Tick();
+  Camera::LiveView();  // A glide starts from the last frame's view, whether or not that frame was drawn.
   preferences->Flush();
 }
 
@@ -82,12 +91,18 @@ void App::Step() {
 }
 
 void App::SetPaused(bool paused) {
-  if (std::exchange(isPaused, paused) != paused) Scene::Current().TellPause(paused);
+  if (std::exchange(isPaused, paused) != paused) {
+    InputState::Current().ReleaseAll();
+    Scene::Current().TellPause(paused);
+  }
   Service<Mixer>().SetPaused(isPaused);
   preferences->Flush();
 }
 
+void App::SetScreenSize(Int2 size) { Screen::Current().size = Device::Current().screenSize = size; }
+
 void App::SetFocused(bool focused) {
+  if (!focused) InputState::Current().ReleaseAll();
   if (std::exchange(isFocused, focused) != focused) Scene::Current().TellFocus(focused);
 }
 

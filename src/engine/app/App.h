@@ -45,6 +45,7 @@ class App {
   void SetPaused(bool paused);
   bool IsPaused() const { return isPaused; }
   void SetFocused(bool focused);
+  void SetScreenSize(Int2 size);
   /// Asks the loop to pause the app and end.
   void Quit() { isQuitting = true; }
   bool IsQuitting() const { return isQuitting; }

@@ -13,8 +13,9 @@ enum class TouchPhase { Began, Moved, Stationary, Ended };
 struct Touch {
   int finger = 0;  ///< The same from Began to Ended.
   TouchPhase phase = TouchPhase::Began;
-  Vec2 position;  ///< Pixels from the bottom left.
-  Vec2 delta;     ///< Since the last frame.
+  Vec2 position;             ///< Pixels from the bottom left.
+  Vec2 delta;                ///< Since the last frame.
+  bool isCancelled = false;  ///< Ended by a pause or a loss of focus, not by the player: it clicks nothing.
 };
 
 enum class Key { W, A, S, D, E, Up, Down, Left, Right, Backspace, Enter, Escape };

@@ -1,0 +1,14 @@
+#include "scenes/GameScenes.h"
+
+#include "engine/render/Camera.h"
+
+namespace quillory {
+namespace {
+
+void BuildGamePlay(SceneObject& root) { root.AddChild("Camera", {0, 1.6f, 0}).Add<Camera>(); }
+
+}  // namespace
+
+std::vector<SceneDefinition> GameScenes() { return {{"GamePlay", BuildGamePlay}}; }
+
+}  // namespace quillory
