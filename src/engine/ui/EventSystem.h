@@ -8,6 +8,9 @@ namespace quillory {
 /// A scene without one is never frozen.
 class EventSystem : public Component {
  public:
+  /// Whoever is being typed into; meanwhile the keys do not move the player.
+  static inline AppWide<Ref<Component>> keyboardOwner;
+
   static bool IsFrozen();
 
   EventSystem();

@@ -10,7 +10,7 @@ namespace quillory {
 /// A stick in the middle of its rectangle, all of which is pressable. It writes the two movement axes of Input.
 class Joystick : public UiElement, public DragListener {
  public:
-  /// False while input is frozen, and while there are joysticks but none shows.
+  /// False while input is frozen or text is typed, and while there are joysticks but none shows.
   static bool AllowsKeys();
 
   Joystick();

@@ -83,7 +83,7 @@ void UiRect::MoveToScreen(Vec2 point) {
 }
 
 Vec2 UiRect::Measure(Vec2 room, glm::bvec2 shrinks, float widthLimit) const {
-  const Vec2 limit{std::min(maxSize.x, widthLimit), kInfinity};
+  const Vec2 limit{std::min(maxSize.x, widthLimit), maxSize.y};
   glm::bvec2 fitted;
   Vec2 measured;
   for (int axis = 0; axis < 2; ++axis) {
@@ -92,7 +92,7 @@ Vec2 UiRect::Measure(Vec2 room, glm::bvec2 shrinks, float widthLimit) const {
     measured[axis] = fitted[axis] ? limit[axis] : std::max(span + size[axis], 0.f);
   }
   if (!glm::any(fitted)) return measured;
-  return glm::mix(measured, glm::clamp(ContentSize(measured, fitted), minSize, maxSize), fitted);
+  return glm::mix(measured, glm::max(glm::min(ContentSize(measured, fitted), limit), minSize), fitted);
 }
 
 Vec2 UiRect::ContentSize(Vec2 room, glm::bvec2 fitted) const {
