@@ -17,7 +17,9 @@ void WriteAxes(Vec2 push) {
 
 }  // namespace
 
-bool Joystick::AllowsKeys() { return !EventSystem::IsFrozen() && !EventSystem::keyboardOwner && !Roster<Joystick>::AreAllOff(); }
+bool Joystick::AllowsKeys() {
+  return !EventSystem::IsFrozen() && !EventSystem::keyboardOwner && !Roster<Joystick>::AreAllOff();
+}
 
 Joystick::Joystick() { Roster<Joystick>::Join(*this); }
 

@@ -1,5 +1,4 @@
 #include "engine/text/InputField.h"
-
 #include "engine/ui/UiTest.h"
 
 namespace quillory {

@@ -189,7 +189,8 @@ TEST_F(ControlsTest, AWorldButtonIsPressedThroughTheCameraFromItsFront) {
   Root().AddChild("Camera", {0, 1, 0}).Add<Camera>();
   auto& sign = Root().AddChild("Sign", {0.5f, 1, 3}, Euler(0, 20, 0)).Add<WorldCanvas>(Vec2(400, 200));
   const Vec2 point = Counted(Box(sign.object, {300, 100}, {100, 100})).rect.ScreenRect().Center();
-  EXPECT_THAT(point, IsNear(Vec2(Camera::Live()->WorldToScreen(sign.transform.PointToWorld({0.375f, 0.125f, 0}))), 3.f));
+  EXPECT_THAT(point,
+              IsNear(Vec2(Camera::Live()->WorldToScreen(sign.transform.PointToWorld({0.375f, 0.125f, 0}))), 3.f));
   EXPECT_FALSE(IsOverUi(point));
 
   sign.hearsTouches = true;

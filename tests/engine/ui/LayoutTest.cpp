@@ -1,6 +1,5 @@
-#include "engine/ui/Layout.h"
-
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/UiTest.h"
 
 namespace quillory {
