@@ -38,7 +38,9 @@ Figure Figure::Scaled(float factor, Vec2 pivot) const {
 }
 
 Figure Figure::Mirrored(float x) const {
-  return {[of = distance, x](Vec2 p) { return of({2 * x - p.x, p.y}); },
+  return {[of = distance, x](Vec2 p) {
+            return of({2 * x - p.x, p.y});
+          },
           {{2 * x - bounds.max.x, bounds.min.y}, {2 * x - bounds.min.x, bounds.max.y}}};
 }
 

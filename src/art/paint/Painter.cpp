@@ -43,7 +43,8 @@ void Painter::Blur(const Figure& figure, const Ink& ink, float softness) {
       const float distance = figure.distance(point()) * pixelsPerUnit;
       const float coverage = SmoothStep(reach, -reach, distance);
       // Far from the edge a run of pixels is alike. Half the distance, since an ellipse's is only an estimate.
-      const int end = std::min(high.x, x + 1 + static_cast<int>(std::clamp(std::abs(distance) - reach, 0.f, size.x) / 2));
+      const int end =
+          std::min(high.x, x + 1 + static_cast<int>(std::clamp(std::abs(distance) - reach, 0.f, size.x) / 2));
       for (; coverage > 0 && x < end; ++x) {
         const Color color = ink.at(point());
         PaintOver(bitmap.At(x, y), color.WithAlpha(color.a * coverage));

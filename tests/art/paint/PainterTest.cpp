@@ -1,6 +1,6 @@
-#include "art/paint/Painter.h"
-
 #include <gtest/gtest.h>
+
+#include "art/paint/Painter.h"
 
 namespace quillory {
 namespace {
@@ -21,7 +21,8 @@ TEST(PainterTest, AFigureCoversItsOwnArea) {
       {"wholly off it", square.At({-500, 900}), 0},
   };
   for (const auto& [name, figure, area] : cases) {
-    const Bitmap bitmap = PaintedTexture({100, 100}, 2, [shape = figure](Painter& p) { p.Fill(shape, kWhite); })->Paint();
+    const Bitmap bitmap =
+        PaintedTexture({100, 100}, 2, [shape = figure](Painter& p) { p.Fill(shape, kWhite); })->Paint();
     float covered = 0;
     for (const Rgba8 pixel : bitmap.pixels) covered += pixel.ToColor().a / 4;
     EXPECT_NEAR(covered, area, area * 0.01f) << name;
