@@ -1,0 +1,117 @@
+#include "art/effects/Effects.h"
+
+#include "art/Palette.h"
+#include "art/effects/EffectMaterials.h"
+#include "art/kit/Solids.h"
+#include "engine/effects/ParticleEmitter.h"
+
+namespace quillory {
+namespace {
+
+using namespace Palette;
+
+MeshPtr MeshOf(const Shape& shape) { return shape.ToModel().parts.front().mesh; }
+
+ParticleStyle Chunks(MeshPtr chunk, int count, Spread size, Spread speed) {
+  ParticleStyle style;
+  style.material = ChunkMaterial();
+  style.chunk = std::move(chunk);
+  style.burst = count;
+  style.size = size;
+  style.speed = speed;
+  style.radius = size.most;
+  style.life = {0.9f, 1.4f};
+  style.spin = {150, 500};
+  style.gravity = 9;
+  style.sizeOverLife = {1, 1, 1, 1, 0};
+  return style;
+}
+
+ParticleStyle Clods(int count, Spread size, Spread speed, float coneDegrees) {
+  static const MeshPtr kClod = MeshOf(Sphere(0.5f, 5).Scaled({1.15f, 0.8f, 1}).Faceted());
+  ParticleStyle style = Chunks(kClod, count, size, speed);
+  style.coneDegrees = coneDegrees;
+  style.colors = {kSoil, kSoil, kOak, kClay, kWalnut};
+  return style;
+}
+
+// Thrown out every way, and soon stopped by the air.
+ParticleStyle Cloud(MaterialPtr material, int count, Spread size, Spread speed, Spread life) {
+  ParticleStyle style;
+  style.material = std::move(material);
+  style.burst = count;
+  style.size = size;
+  style.speed = speed;
+  style.life = life;
+  style.radius = size.least / 3;
+  style.coneDegrees = 180;
+  style.spin = {10, 70};
+  style.drag = 4;
+  return style;
+}
+
+ParticleStyle Dust(int count, Spread size, Spread speed, Spread life, Color color) {
+  ParticleStyle style = Cloud(PuffMaterial(), count, size, speed, life);
+  style.coneDegrees = 100;
+  style.gravity = -speed.least;
+  style.colors = {color, color.Shaded(0.85f)};
+  style.sizeOverLife = {0.4f, 0.85f, 1, 1.1f};
+  style.tintOverLife = {kWhite.WithAlpha(0.6f), kWhite, kWhite.WithAlpha(0.5f), kWhite.WithAlpha(0)};
+  return style;
+}
+
+ParticleStyle Sparks(int count, Spread size, Spread speed) {
+  ParticleStyle style = Cloud(SparkMaterial(), count, size, speed, {0.35f, 0.7f});
+  style.colors = {kYellow, kYellow, kWhite, kGold};
+  style.sizeOverLife = {0.6f, 1, 0.7f, 0};
+  return style;
+}
+
+}  // namespace
+
+void AddDirtBurst(SceneObject& object, float floor) {
+  object.Add<ParticleEmitter>(Dust(7, {0.25f, 0.42f}, {0.5f, 1.3f}, {0.5f, 0.9f}, kSand.WithAlpha(0.5f)));
+  object.Add<ParticleEmitter>(Clods(22, {0.035f, 0.1f}, {1.4f, 3}, 42)).floor = floor;
+}
+
+void AddSplash(SceneObject& object) {
+  static const MeshPtr kDrop = MeshOf(Sphere(0.5f, 6).Glossy().Glowing(0.3f));
+  ParticleStyle drops = Chunks(kDrop, 16, {0.02f, 0.055f}, {1.5f, 2.8f});
+  drops.rate = 70;
+  drops.rateSeconds = 0.35f;
+  drops.coneDegrees = 16;
+  drops.life = {0.45f, 0.6f};
+  drops.colors = {kSky, kSky, kPorcelain, kSoil};
+  object.Add<ParticleEmitter>(drops);
+  object.Add<ParticleEmitter>(Dust(5, {0.15f, 0.25f}, {0.3f, 0.6f}, {0.4f, 0.7f}, kPorcelain.WithAlpha(0.6f)));
+}
+
+void AddExplosion(SceneObject& object) {
+  ParticleStyle fire = Cloud(FlameMaterial(), 20, {0.7f, 1.3f}, {1, 5}, {0.35f, 0.7f});
+  fire.tintOverLife = {kCream, kYellow, kOrange, kRed.WithAlpha(0.8f), kRust.WithAlpha(0)};
+  fire.sizeOverLife = {0.4f, 1, 1, 0.7f};
+  object.Add<ParticleEmitter>(Clods(32, {0.07f, 0.2f}, {3, 7}, 75));
+  object.Add<ParticleEmitter>(Dust(14, {0.9f, 1.5f}, {2, 5}, {1.1f, 1.9f}, kRock.WithAlpha(0.8f)));
+  object.Add<ParticleEmitter>(fire);
+  object.Add<ParticleEmitter>(Sparks(22, {0.15f, 0.35f}, {6, 11}));
+}
+
+void AddConfetti(SceneObject& object) {
+  static const MeshPtr kSlip = MeshOf(Box({1, 0.55f, 0.02f}, 0).Glowing(0.6f));
+  ParticleStyle slips = Chunks(kSlip, 130, {0.05f, 0.09f}, {2, 7.5f});
+  slips.coneDegrees = 40;
+  slips.gravity = 2.2f;
+  slips.drag = 3;
+  slips.life = {2, 3.2f};
+  slips.colors = {kRed, kYellow, kGreen, kSky, kPink, kPurple, kOrange};
+  object.Add<ParticleEmitter>(slips);
+}
+
+void AddHitSparks(SceneObject& object) {
+  ParticleStyle flash = Sparks(1, 0.7f, 0);
+  flash.life = 0.2f;
+  object.Add<ParticleEmitter>(flash);
+  object.Add<ParticleEmitter>(Sparks(12, {0.1f, 0.22f}, {1.5f, 3}));
+}
+
+}  // namespace quillory

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+// Each adds emitters to `object`, which play whenever it is shown, towards its up.
+namespace quillory {
+
+/// Clods and dust off a blade. They land at the height `floor`, unless they start below it.
+void AddDirtBurst(SceneObject& object, float floor = -kInfinity);
+/// Muddy water out of a bowl.
+void AddSplash(SceneObject& object);
+/// About three metres across, and over within two seconds.
+void AddExplosion(SceneObject& object);
+void AddConfetti(SceneObject& object);
+/// Where a blow lands.
+void AddHitSparks(SceneObject& object);
+
+}  // namespace quillory
