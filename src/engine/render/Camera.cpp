@@ -15,7 +15,7 @@ class Glide {
     if (camera != &live) Begin(live);
     cameraSeconds = live.blendSeconds;
     const float elapsed = Time::UnscaledNow() - startTime;
-    shown = elapsed < seconds ? Blend(from, live.View(), SmoothStep(0, seconds, elapsed)) : live.View();
+    shown = elapsed < seconds ? Mix(from, live.View(), SmoothStep(0, seconds, elapsed)) : live.View();
     return *shown;
   }
 

@@ -28,7 +28,7 @@ Vec2 CameraView::HalfSizeAt(float depth) const {
   return Vec2(aspect, 1) * (isOrthographic ? orthographicSize : std::tan(Radians(fieldOfView / 2)) * depth);
 }
 
-CameraView Blend(const CameraView& from, const CameraView& to, float t) {
+CameraView Mix(const CameraView& from, const CameraView& to, float t) {
   CameraView view = to;
   view.position = Lerp(from.position, to.position, t);
   view.rotation = Slerp(from.rotation, to.rotation, t);

@@ -28,6 +28,6 @@ struct CameraView {
   Vec2 HalfSizeAt(float depth) const;
 };
 
-CameraView Blend(const CameraView& from, const CameraView& to, float t);
+CameraView Mix(const CameraView& from, const CameraView& to, float t);
 
 }  // namespace quillory

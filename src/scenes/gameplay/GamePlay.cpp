@@ -1,0 +1,28 @@
+#include "scenes/gameplay/GamePlay.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "scenes/gameplay/rooms/Corridor.h"
+#include "scenes/gameplay/rooms/PlayerCell.h"
+
+namespace quillory {
+namespace {
+
+/// Sun and moon stand behind the cells, and shine in at their windows.
+void BuildEnvironment(SceneObject& root) {
+  auto& environment = root.AddChild("Environment").Add<Environment>();
+  environment.day.sunDirection = {0.25f, -0.6f, -0.76f};
+  environment.night.sunDirection = {-0.2f, -0.58f, -0.79f};
+}
+
+}  // namespace
+
+void BuildGamePlay(SceneObject& root) {
+  BuildEnvironment(root);
+  SceneObject& block = root.AddChild("Block");
+  BuildPlayerCell(block);
+  BuildCorridor(block);
+  root.AddChild("Camera", {0, 1.6f, 0.4f}, Euler(8, 0, 0)).Add<Camera>();
+}
+
+}  // namespace quillory

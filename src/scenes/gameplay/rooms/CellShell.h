@@ -1,0 +1,39 @@
+#pragma once
+
+#include "scenes/gameplay/rooms/Furnishing.h"
+
+namespace quillory {
+
+// A cell's own space: the floor's top is at y = 0, the bars are at z = 0 with the corridor at -z, and x = 0 is the
+// middle of the door. All in metres.
+inline constexpr float kCellHalfWidth = 2.2f;
+inline constexpr float kCellDepth = 5.2f;
+inline constexpr float kCellHeight = 3.2f;
+inline constexpr float kCellSpacing = 4.8f;  ///< Each cell builds its own half of the wall between two.
+inline constexpr float kFloorThickness = 0.2f;
+inline constexpr Color kFloorPaint = Color::Hex(0xc9c2b8);
+
+/// Left and right as seen from the door.
+constexpr Spot OnLeftWall(float z, float y = 0) { return {{-kCellHalfWidth, y, z}, -90}; }
+constexpr Spot OnRightWall(float z, float y = 0) { return {{kCellHalfWidth, y, z}, 90}; }
+
+struct CellPlan {
+  std::string number;  ///< Over the door.
+  WallPaint paint;
+  Blocks floorOpenings;
+  float extension = 0;  ///< Metres that the back wall can slide out; less than the cell's depth.
+};
+
+struct CellShell {
+  /// Below a StaticGeometry: the place for whatever never moves.
+  Ref<SceneObject> fixtures;
+  /// Carries the door and its collider. A yaw of about 100 degrees opens it into the corridor.
+  Ref<SceneObject> doorHinge;
+  /// Its inner face is at its own z. It has a StaticGeometry of its own, to be disabled while it slides.
+  Ref<SceneObject> backWall;
+};
+
+/// An empty cell with its bars, door, window, pipes and ceiling lamp.
+CellShell BuildCellShell(SceneObject& cell, const CellPlan& plan);
+
+}  // namespace quillory

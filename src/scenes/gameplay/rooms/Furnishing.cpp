@@ -1,0 +1,33 @@
+#include "scenes/gameplay/rooms/Furnishing.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace quillory {
+
+SceneObject& Place(SceneObject& parent, std::string name, const Shape& shape, const Spot& spot) {
+  SceneObject& object = parent.AddChild(std::move(name), spot.position, Euler(0, spot.yaw, 0));
+  object.Add<MeshRenderer>(shape.ToModel());
+  return object;
+}
+
+SceneObject& PlaceSolid(SceneObject& parent, std::string name, const Shape& shape, const Spot& spot) {
+  SceneObject& object = Place(parent, std::move(name), shape, spot);
+  AddColliders(object, {shape.Measure()});
+  return object;
+}
+
+void AddColliders(SceneObject& object, const Blocks& blocks) {
+  for (const Bounds& block : blocks) object.Add<BoxCollider>(block.Size(), block.Center());
+}
+
+void AddLamplight(SceneObject& parent, Vec3 position, float intensity, float range) {
+  auto& light = parent.AddChild("Lamplight", position).Add<Light>();
+  light.color = Palette::kLampLight;
+  light.intensity = intensity;
+  light.range = range;
+  light.isFixed = true;
+}
+
+}  // namespace quillory

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "scenes/gameplay/rooms/CellShell.h"
+
+namespace quillory {
+
+/// The hole in the floor, in the cell's space.
+inline constexpr Bounds kTunnelMouth{{-0.9f, -kFloorThickness, 1.7f}, {1.1f, 0, 3.7f}};
+
+/// What the rules need of the player's cell. The furniture has box colliders and is not static.
+struct PlayerCell {
+  CellShell shell;
+  Ref<SceneObject> bed;
+  Ref<SceneObject> toilet;
+  Ref<SceneObject> saleTable;
+  Ref<SceneObject> plate;
+  Ref<SceneObject> carpet;  ///< Its collider is the floor over the hole.
+  Ref<SceneObject> earth;   ///< What shows in the hole.
+};
+
+PlayerCell BuildPlayerCell(SceneObject& block);
+
+}  // namespace quillory
