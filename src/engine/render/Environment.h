@@ -19,9 +19,8 @@ struct Daylight {
 
 Daylight Mix(const Daylight& from, const Daylight& to, float t);
 
-/// The sky and its light. The one enabled last counts; a scene without one is lit as a new one would light it.
-class Environment : public Listed<Environment> {
- public:
+/// The sky and its light.
+struct Atmosphere {
   /// Panoramas: once round the horizon from left to right, and from straight down to straight up.
   TexturePtr daySky;
   TexturePtr nightSky;
@@ -43,6 +42,13 @@ class Environment : public Listed<Environment> {
   float viewLightRange = 6;  ///< Metres.
 
   Daylight Now() const { return Mix(day, night, blendFactor); }
+};
+
+/// Gives a scene its atmosphere.
+class Environment : public Listed<Environment>, public Atmosphere {
+ public:
+  /// That of the one enabled last, or a plain day without any.
+  static const Atmosphere& Current();
 };
 
 }  // namespace quillory

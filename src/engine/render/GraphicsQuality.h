@@ -5,8 +5,8 @@
 namespace quillory {
 
 enum class GraphicsQuality {
-  Low,     ///< A smaller picture stretched to the screen, lit by the vertex, with hard sun shadows.
-  Medium,  ///< The full picture, with highlights and soft sun shadows.
+  Low,     ///< A smaller picture stretched to the screen, with plainer light and coarser sun shadows.
+  Medium,  ///< The full picture, with highlights and light that has a direction.
   High,    ///< Smooth edges too, and moving things cast sun shadows.
 };
 

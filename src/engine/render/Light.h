@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Listed.h"
 
 namespace quillory {
 
 /// A point light.
-class Light : public Component {
+class Light : public Listed<Light> {
  public:
   Color color;
   float intensity = 1;  ///< At 1 a white wall close by shows white.

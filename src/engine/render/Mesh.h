@@ -26,6 +26,11 @@ struct Mesh {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
 
+  /// Of the triangle that begins at that place in `indices`.
+  std::array<Vec3, 3> Corners(size_t first) const {
+    return {vertices[indices[first]].position, vertices[indices[first + 1]].position,
+            vertices[indices[first + 2]].position};
+  }
   Bounds Measure() const;
   void Append(const Mesh& other);
   /// A mirroring matrix turns the triangles round, so that they still face outwards.

@@ -2,14 +2,16 @@
 
 #include <vector>
 
+#include "engine/render/Listed.h"
 #include "engine/render/Model.h"
-#include "engine/scene/Component.h"
 
 namespace quillory {
 
 /// Draws a model at its object, on the object's layer.
-class MeshRenderer : public Component {
+class MeshRenderer : public Listed<MeshRenderer> {
  public:
+  static constexpr size_t kMaxBones = 32;
+
   explicit MeshRenderer(Model shown = {});
 
   const Model& GetModel() const { return model; }
@@ -19,6 +21,14 @@ class MeshRenderer : public Component {
 
   /// Makes the vertices follow these transforms, from the pose that they have now.
   void SetBones(std::vector<Ref<Transform>> joints);
+  bool IsSkinned() const { return !bones.empty(); }
+  /// For each bone, what takes its vertices to the world.
+  std::vector<Mat4> BoneMatrices() const;
+
+  /// Whether a StaticGeometry merges it.
+  bool IsStatic() const { return isBelowStaticGeometry && !IsSkinned(); }
+  /// Shared with no other renderer, and new with every model or material.
+  uint64_t Stamp() const { return stamp; }
 
   Bounds WorldBounds() const;
   /// Whether it is running and within the live camera's view. Answers without a screen too.
@@ -28,7 +38,21 @@ class MeshRenderer : public Component {
   bool castsShadow = true;
 
  private:
+  struct Bone {
+    Ref<Transform> joint;
+    Mat4 meshToJoint;
+  };
+
+  void OnEnable() override;
+  void OnRearranged() override;
+  void MeasureBones();
+
   Model model;
+  std::vector<std::shared_ptr<Material>> ownMaterials;  ///< By part; empty where the material is shared.
+  std::vector<Bone> bones;
+  std::vector<Bounds> boneBounds;  ///< Of the vertices that each bone moves, in the mesh.
+  uint64_t stamp = 0;
+  bool isBelowStaticGeometry = false;
 };
 
 }  // namespace quillory

@@ -10,7 +10,8 @@ namespace quillory {
 /// Draws the Terrain on its object.
 class TerrainRenderer : public Listed<TerrainRenderer> {
  public:
-  /// One for each of the terrain's texture indices; they repeat, and are all of one size.
+  /// One for each of the terrain's texture indices. They repeat, and each is shown in the tones between its
+  /// darkest and palest colour. Read at the first draw.
   std::array<TexturePtr, 4> textures;
   float metresPerTile = 1.5f;
   /// Tints the ground by depth: its top row at the terrain's origin, its bottom row `strataDepth` metres below.

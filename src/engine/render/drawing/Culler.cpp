@@ -1,0 +1,27 @@
+#include "engine/render/drawing/Culler.h"
+
+#include "engine/render/Camera.h"
+
+namespace quillory {
+
+Culler::Culler(const Camera& viewer, const CameraView& view) : camera(viewer), eye(view.position) {
+  const Mat4 rows = glm::transpose(view.ProjectionMatrix() * view.ViewMatrix());
+  planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+            rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+}
+
+bool Culler::Sees(const Bounds& bounds, Layer layer) const {
+  if (bounds.IsEmpty() || !camera.layers.Has(layer)) return false;
+  const float limit = camera.layerCullDistances[layer.Index()];
+  if (limit > 0 && Distance(eye, bounds) > limit) return false;
+
+  const Vec3 center = bounds.Center();
+  const Vec3 half = bounds.Size() / 2.f;
+  return std::ranges::all_of(planes, [&](Vec4 plane) {
+    return Dot(plane, center) + Dot(glm::abs(Vec3(plane)), half) + plane.w >= 0;
+  });
+}
+
+bool Culler::SeesAllOf(Layer layer) const { return camera.layers.Has(layer) && camera.layerCullDistances[layer.Index()] <= 0; }
+
+}  // namespace quillory

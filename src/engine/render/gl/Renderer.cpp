@@ -1,0 +1,129 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+#include <malloc.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/GraphicsQuality.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/UiPainter.h"
+#include "engine/render/gl/WorldPainter.h"
+
+namespace quillory {
+namespace {
+
+/// By GraphicsQuality.
+constexpr std::array<gl::Tier, 3> kTiers{{
+    {.mostRows = 540, .samples = 0, .shadowTexels = 1024, .hasHighlights = false, .hasMovingShadows = false},
+    {.mostRows = 1080, .samples = 0, .shadowTexels = 2048, .hasHighlights = true, .hasMovingShadows = false},
+    {.mostRows = 1440, .samples = 4, .shadowTexels = 2048, .hasHighlights = true, .hasMovingShadows = true},
+}};
+
+/// A software driver takes and frees megabytes in every picture, and glibc would hand them back to the system each time.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+}
+
+gl::RenderTarget& Fitted(std::optional<gl::RenderTarget>& target, Int2 size, int samples = 0) {
+  if (!target || target->size != size || target->samples != samples) target.emplace(size, samples);
+  return *target;
+}
+
+void Count(gl::UiPainter::Cost cost) {
+  Service<RenderStats>().drawCalls += cost.drawCalls;
+  Service<RenderStats>().triangles += cost.triangles;
+}
+
+void ResetState() {
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(true);
+}
+
+void Clear(Color color) {
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+}  // namespace
+
+class Renderer::Pipeline {
+ public:
+  void Draw() {
+    Service<RenderStats>() = {};
+    ResetState();
+    const std::vector<UiDrawList>& canvases = CollectUiDrawLists();
+    if (const std::optional<CameraView> view = Camera::LiveView()) {
+      DrawWorld(*Camera::Live(), *view, canvases);
+    } else {
+      glViewport(0, 0, Screen::Current().size.x, Screen::Current().size.y);
+      Clear(kBlack);
+    }
+    Count(ui.PaintScreen(canvases, Screen::Current().size));
+    resources.DropUnused();
+    stats = Service<RenderStats>();
+  }
+
+  RenderStats stats;
+
+ private:
+  void DrawWorld(const Camera& live, const CameraView& view, std::span<const UiDrawList> canvases) {
+    GLint output = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
+    const gl::Tier& tier = kTiers.at(static_cast<size_t>(graphicsQuality.Get()));
+    const Int2 screen = Screen::Current().size;
+    const Int2 size = glm::max(screen * std::min(screen.y, tier.mostRows) / screen.y, 1);
+
+    world.Prepare(live, view, tier);
+    Fitted(picture, size, tier.samples).Bind();
+    Clear(Environment::Current().Now().fog);
+    const auto draw = [&](const Camera& camera, const CameraView& from) {
+      world.Draw(camera, from);
+      Count(ui.PaintWorld(canvases, from.ProjectionMatrix() * from.ViewMatrix(), camera.layers));
+    };
+    draw(live, view);
+    for (const Camera* overlay : Camera::Overlays()) {
+      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      draw(*overlay, overlay->View());
+    }
+
+    if (tier.samples > 0) picture->CopyTo(Fitted(resolved, size));
+    (tier.samples > 0 ? resolved : picture)->CopyTo(output, screen);
+  }
+
+  gl::Resources resources;
+  gl::WorldPainter world{resources};
+  gl::UiPainter ui;
+  std::optional<gl::RenderTarget> picture;
+  std::optional<gl::RenderTarget> resolved;
+};
+
+Renderer::Renderer() : pipeline(std::make_unique<Pipeline>()) { KeepFreedMemory(); }
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() { pipeline->Draw(); }
+
+Bitmap Renderer::Capture() {
+  GLint bound = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+  const gl::RenderTarget target(Screen::Current().size, 0);
+  Draw();
+
+  Bitmap bitmap(target.size.x, target.size.y);
+  glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  for (Rgba8& pixel : bitmap.pixels) pixel.a = 255;
+  glBindFramebuffer(GL_FRAMEBUFFER, bound);
+  return bitmap;
+}
+
+RenderStats Renderer::Stats() const { return pipeline->stats; }
+
+}  // namespace quillory

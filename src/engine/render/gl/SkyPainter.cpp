@@ -1,0 +1,28 @@
+#include "engine/render/gl/SkyPainter.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Environment.h"
+#include "engine/render/gl/MeshBuffer.h"
+
+namespace quillory::gl {
+
+void SkyPainter::Draw(const CameraView& view, TextureCache& textures) {
+  const Atmosphere& air = Environment::Current();
+  if (!air.daySky || !air.nightSky) return;
+  // A sky that does not show is not painted yet.
+  textures.Bind(air.blendFactor < 1 ? air.daySky : air.nightSky, 0);
+  textures.Bind(air.blendFactor > 0 ? air.nightSky : air.daySky, 1);
+
+  const float height = std::tan(Radians(view.fieldOfView / 2));
+  shader.Use();
+  shader.Set("uScreenToDirection", Compose(kZero, view.rotation, {height * view.aspect, height, 1}));
+  shader.Set("uNight", 1);
+  shader.Set("uBlendFactor", Clamp01(air.blendFactor));
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(noVertices);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  CountDraw(1);
+}
+
+}  // namespace quillory::gl

@@ -1,0 +1,119 @@
+#include "engine/render/gl/WorldPainter.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DynamicMesh.h"
+#include "engine/render/Environment.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/Outlines.h"
+
+namespace quillory::gl {
+namespace {
+
+constexpr Bounds kOpenGround{{-12, -1, -12}, {12, 6, 12}};  ///< Gets shadows in a scene without static geometry.
+constexpr float kMovingShadowReach = 12;                    ///< Metres from the eye.
+constexpr float kBlobShadowReach = 30;
+
+void AddDynamicMeshes(const CameraView& view, Drawings& drawings) {
+  for (const DynamicMesh* source : DynamicMesh::Running()) {
+    if (!source->material) continue;
+    Mesh mesh;
+    Guarded(*source, [&] { source->Build(mesh, view.position, view.rotation); });
+    if (!mesh.indices.empty()) drawings.push_back(WorldDrawing(std::move(mesh), source->material, source->object.GetLayer()));
+  }
+}
+
+/// What one camera sees, in the order to draw it.
+struct Queues {
+  /// Solid things go nearest first, so that what they hide is never shaded; the rest furthest first.
+  void Add(const Drawings& drawings, Vec3 eye, const Culler& culler) {
+    for (const Drawing& drawing : drawings) {
+      if (!culler.Sees(drawing.bounds, drawing.layer)) continue;
+      if (drawing.IsBlended()) {
+        blended.emplace(-Distance(eye, drawing.bounds.Center()), &drawing);
+      } else {
+        solid.emplace(Distance(eye, drawing.bounds), &drawing);
+      }
+    }
+  }
+
+  std::multimap<float, const Drawing*> solid;
+  std::multimap<float, const Drawing*> blended;
+};
+
+}  // namespace
+
+void WorldPainter::Prepare(const Camera& live, const CameraView& view, const Tier& tier) {
+  if (const std::optional<LightVolume> volume = statics.Refresh()) {
+    surfaces.SetLightVolume(*volume);
+    litBounds = volume->lamps.size() > 1 ? volume->Extent() : kOpenGround;
+    shadow.reset();
+  }
+  surfaces.hasHighlights = tier.hasHighlights;
+
+  moving.clear();
+  for (const MeshRenderer* renderer : MeshRenderer::Running()) {
+    if (!renderer->IsStatic()) AddDrawings(*renderer, moving);
+  }
+  terrain.Add(view.position, moving);
+  AddDynamicMeshes(view, moving);
+  UpdateShadow(live, view.position, tier);
+}
+
+void WorldPainter::Draw(const Camera& camera, const CameraView& view) {
+  const Culler culler(camera, view);
+  Queues queues;
+  queues.Add(statics.batches, view.position, culler);
+  queues.Add(moving, view.position, culler);
+
+  DrawOccluders(view, culler);
+  surfaces.Begin(view, camera.isOverlay, *shadow);
+  for (const auto& [distance, drawing] : queues.solid) surfaces.Draw(*drawing);
+
+  glDepthMask(false);
+  if (!camera.isOverlay) sky.Draw(view, resources.textures);
+  glEnable(GL_BLEND);
+  if (!camera.isOverlay) DrawBlobShadows(view.position, culler);
+  for (const auto& [distance, drawing] : queues.blended) surfaces.Draw(*drawing);
+  glDisable(GL_BLEND);
+  DrawOutlines(resources, view, culler);
+  glDepthMask(true);
+}
+
+void WorldPainter::UpdateShadow(const Camera& live, Vec3 eye, const Tier& tier) {
+  if (!shadow || shadow->size != tier.shadowTexels) shadow.emplace(tier.shadowTexels, litBounds);
+  Drawings casters;
+  std::ranges::copy_if(moving, std::back_inserter(casters), [&](const Drawing& drawing) {
+    return tier.hasMovingShadows && drawing.castsShadow && live.layers.Has(drawing.layer) &&
+           Distance(eye, drawing.bounds) < kMovingShadowReach;
+  });
+  shadow->Update(resources, Environment::Current().Now().sunDirection, statics.batches, casters);
+}
+
+void WorldPainter::DrawOccluders(const CameraView& view, const Culler& culler) {
+  // Only their depth, and a little too far, so that the same walls pass the test when they are drawn in earnest.
+  glColorMask(false, false, false, false);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2, 16);
+  for (const Drawing& occluder : statics.occluders) {
+    if (culler.SeesAllOf(occluder.layer)) resources.DrawSilhouette(occluder, view.ProjectionMatrix() * view.ViewMatrix());
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glColorMask(true, true, true, true);
+}
+
+void WorldPainter::DrawBlobShadows(Vec3 eye, const Culler& culler) {
+  constexpr float kSpill = 0.4f;  // Metres that a patch may show beyond its caster.
+  Mesh patches;
+  for (const MeshRenderer* renderer : MeshRenderer::Running()) {
+    const Bounds bounds = renderer->WorldBounds();
+    if (culler.Sees({bounds.min - kSpill, bounds.max + kSpill}, renderer->object.GetLayer()) &&
+        Distance(eye, bounds) < kBlobShadowReach) {
+      statics.blobShadows.Add(*renderer, bounds, patches);
+    }
+  }
+  if (!patches.indices.empty()) surfaces.Draw(WorldDrawing(std::move(patches), BlobShadows::PatchMaterial(), {}));
+}
+
+}  // namespace quillory::gl
