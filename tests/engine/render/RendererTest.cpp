@@ -1,5 +1,3 @@
-#include "engine/render/Renderer.h"
-
 #include "art/kit/Solids.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
@@ -7,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/StaticGeometry.h"
 #include "engine/render/TerrainRenderer.h"
 #include "engine/terrain/Terrain.h"

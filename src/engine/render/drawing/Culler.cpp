@@ -17,11 +17,12 @@ bool Culler::Sees(const Bounds& bounds, Layer layer) const {
 
   const Vec3 center = bounds.Center();
   const Vec3 half = bounds.Size() / 2.f;
-  return std::ranges::all_of(planes, [&](Vec4 plane) {
-    return Dot(plane, center) + Dot(glm::abs(Vec3(plane)), half) + plane.w >= 0;
-  });
+  return std::ranges::all_of(
+      planes, [&](Vec4 plane) { return Dot(plane, center) + Dot(glm::abs(Vec3(plane)), half) + plane.w >= 0; });
 }
 
-bool Culler::SeesAllOf(Layer layer) const { return camera.layers.Has(layer) && camera.layerCullDistances[layer.Index()] <= 0; }
+bool Culler::SeesAllOf(Layer layer) const {
+  return camera.layers.Has(layer) && camera.layerCullDistances[layer.Index()] <= 0;
+}
 
 }  // namespace quillory

@@ -71,7 +71,8 @@ EarthLook::EarthLook(const TerrainRenderer& renderer) : source(renderer) {
       }
     }
   }
-  shades = std::make_shared<Texture>(size, [packed] { return packed; }, Texture::Wrap::Repeat);
+  shades = std::make_shared<Texture>(
+      size, [packed] { return packed; }, Texture::Wrap::Repeat);
 }
 
 void TerrainDrawings::Add(Vec3 eye, Drawings& drawings) {
@@ -88,7 +89,13 @@ void TerrainDrawings::Add(Vec3 eye, Drawings& drawings) {
       if (bounds.IsEmpty()) continue;
       const bool isHidden =
           eye.y > rim && bounds.max.y < rim && Distance({eye.x, bounds.max.y, eye.z}, bounds) > kSightIntoHoles;
-      if (!isHidden) drawings.push_back({.mesh = chunk.mesh, .material = material, .bounds = bounds, .layer = source->object.GetLayer(), .matrix = matrix, .earth = &look});
+      if (!isHidden)
+        drawings.push_back({.mesh = chunk.mesh,
+                            .material = material,
+                            .bounds = bounds,
+                            .layer = source->object.GetLayer(),
+                            .matrix = matrix,
+                            .earth = &look});
     }
   }
 }

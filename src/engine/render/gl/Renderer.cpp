@@ -21,7 +21,8 @@ constexpr std::array<gl::Tier, 3> kTiers{{
     {.mostRows = 1440, .samples = 4, .shadowTexels = 2048, .hasHighlights = true, .hasMovingShadows = true},
 }};
 
-/// A software driver takes and frees megabytes in every picture, and glibc would hand them back to the system each time.
+/// A software driver takes and frees megabytes in every picture, and glibc would hand them back to the system each
+/// time.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
   mallopt(M_TRIM_THRESHOLD, 256 << 20);

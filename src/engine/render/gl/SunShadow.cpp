@@ -1,7 +1,6 @@
 #include "engine/render/gl/SunShadow.h"
 
 #include <GLES3/gl3.h>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace quillory::gl {
@@ -25,7 +24,8 @@ SunShadow::Map::Map(int size) {
 
 SunShadow::SunShadow(int texels, const Bounds& covered) : size(texels), bounds(covered), shown(size), next(size) {}
 
-void SunShadow::Update(Resources& resources, Vec3 sunDirection, const Drawings& batches, const Drawings& movingCasters) {
+void SunShadow::Update(Resources& resources, Vec3 sunDirection, const Drawings& batches,
+                       const Drawings& movingCasters) {
   glViewport(0, 0, size, size);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 4);
@@ -51,7 +51,8 @@ void SunShadow::BeginNext(Vec3 direction) {
   const Mat4 view = glm::mat4_cast(Inverse(LookRotation(direction, kForward)));
   const Bounds seen = bounds.Transformed(view);
   next.direction = direction;
-  next.worldToClip = glm::orthoLH_NO(seen.min.x, seen.max.x, seen.min.y, seen.max.y, seen.min.z - 20, seen.max.z) * view;
+  next.worldToClip =
+      glm::orthoLH_NO(seen.min.x, seen.max.x, seen.min.y, seen.max.y, seen.min.z - 20, seen.max.z) * view;
   nextBatch = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, next.framebuffer);
   glClear(GL_DEPTH_BUFFER_BIT);

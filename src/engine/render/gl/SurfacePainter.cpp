@@ -106,7 +106,8 @@ void SurfacePainter::Draw(const Drawing& drawing) {
   shader.Set("uLightColors", colors);
   if (drawing.earth) SetEarth(shader, *drawing.earth);
   if (drawing.IsBlended()) {
-    glBlendFuncSeparate(GL_SRC_ALPHA, material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glBlendFuncSeparate(GL_SRC_ALPHA, material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO,
+                        GL_ONE);
   }
   resources.Draw(shader, drawing);
 }

@@ -20,7 +20,8 @@ void AddDynamicMeshes(const CameraView& view, Drawings& drawings) {
     if (!source->material) continue;
     Mesh mesh;
     Guarded(*source, [&] { source->Build(mesh, view.position, view.rotation); });
-    if (!mesh.indices.empty()) drawings.push_back(WorldDrawing(std::move(mesh), source->material, source->object.GetLayer()));
+    if (!mesh.indices.empty())
+      drawings.push_back(WorldDrawing(std::move(mesh), source->material, source->object.GetLayer()));
   }
 }
 
@@ -97,7 +98,8 @@ void WorldPainter::DrawOccluders(const CameraView& view, const Culler& culler) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 16);
   for (const Drawing& occluder : statics.occluders) {
-    if (culler.SeesAllOf(occluder.layer)) resources.DrawSilhouette(occluder, view.ProjectionMatrix() * view.ViewMatrix());
+    if (culler.SeesAllOf(occluder.layer))
+      resources.DrawSilhouette(occluder, view.ProjectionMatrix() * view.ViewMatrix());
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glColorMask(true, true, true, true);

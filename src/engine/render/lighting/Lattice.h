@@ -36,7 +36,8 @@ class Lattice {
   static int Side(int axis, int way) { return axis * 2 + (way > 0); }
   void CutRow(Vec3 crossing, int axis, bool facesOn, bool isTwoSided);
 
-  /// For each side, the distance to the nearest surface in the upper bits, and whether that shows its back in the lowest.
+  /// For each side, the distance to the nearest surface in the upper bits, and whether that shows its back in the
+  /// lowest.
   std::vector<std::array<uint8_t, 6>> sides;
 };
 

@@ -87,7 +87,8 @@ void FillBuriedPoints(const Lattice& lattice, LightVolume& volume) {
   for (const int index : buried) {
     int darkest = index;
     ForNeighbours(lattice, index, [&](int other, bool isOpen) {
-      if (!isOpen && !isUnfilled[other] && (darkest == index || brightness(other) < brightness(darkest))) darkest = other;
+      if (!isOpen && !isUnfilled[other] && (darkest == index || brightness(other) < brightness(darkest)))
+        darkest = other;
     });
     volume.lamps[index] = volume.lamps[darkest];
     volume.lamps[index].a = volume.lamps[darkest].a * 7 / 8;

@@ -13,7 +13,8 @@ void Sweep(const Lattice& lattice, Int3 first, Int3 way, Int3 count, Visit visit
   for (Int3 step(0); step.z < count.z; ++step.z) {
     for (step.y = 0; step.y < count.y; ++step.y) {
       step.x = 0;
-      for (int index = lattice.IndexOf(first + step * way); step.x < count.x; ++step.x, index += way.x) visit(step, index);
+      for (int index = lattice.IndexOf(first + step * way); step.x < count.x; ++step.x, index += way.x)
+        visit(step, index);
     }
   }
 }
