@@ -1,9 +1,12 @@
+#include "art/kit/Solids.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextBitmap.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/WorldCanvas.h"
 #include "support/PlayTest.h"
 
 namespace quillory {
@@ -90,6 +93,19 @@ TEST_F(UiPainterTest, TextsIconsAndClippedPanelsShareADrawCall) {
   EXPECT_EQ(screen.At(49, 49), Rgba8::From(kRed));
   EXPECT_EQ(screen.At(50, 49), Rgba8::From(kBlack));
   EXPECT_EQ(screen.At(49, 50), Rgba8::From(kBlack));
+}
+
+TEST_F(UiPainterTest, AWallHidesAWorldCanvasUnlessThatShowsThroughWalls) {
+  Root().AddChild("Eye").Add<Camera>();
+  Root().AddChild("Wall", {1, 0, 2}).Add<MeshRenderer>(Box({2, 2, 0.1f}).ToModel());
+  auto& sign = Root().AddChild("Sign", {0, 0, 4}).Add<WorldCanvas>(Vec2(800));
+  sign.object.Add<Image>(kRed);
+
+  const Bitmap screen = Look();
+  EXPECT_EQ(screen.At(600, 360), Rgba8::From(kRed));
+  EXPECT_NE(screen.At(680, 360), Rgba8::From(kRed));
+  sign.showsThroughWalls = true;
+  EXPECT_EQ(Look().At(680, 360), Rgba8::From(kRed));
 }
 
 }  // namespace
