@@ -11,6 +11,7 @@
 #include "engine/app/MainLoop.h"
 #include "engine/storage/Files.h"
 #include "engine/text/Fonts.h"
+#include "engine/window/Window.h"
 #include "scenes/GameScenes.h"
 
 namespace quillory {
@@ -18,15 +19,29 @@ namespace {
 
 constexpr const char* kNameAndVersion = "Quillory " QUILLORY_VERSION;
 
-bool ReadSeed(std::string_view text, uint64_t& seed) {
+struct Arguments {
+  AppSetup app{.seed = std::random_device()(), .audio = AudioOutput::Speakers, .usesHaptics = true};
+  WindowSetup window{.title = "Quillory"};
+};
+
+template <class Number>
+bool ReadNumber(std::string_view text, Number& number) {
   const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, seed);
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
   return error == std::errc() && stop == end;
 }
 
+bool ReadSize(std::string_view text, Int2& size) {
+  const size_t cross = text.find('x');
+  return cross != std::string_view::npos && ReadNumber(text.substr(0, cross), size.x) &&
+         ReadNumber(text.substr(cross + 1), size.y) &&
+         size == glm::clamp(size, WindowSetup::kSmallestSize, WindowSetup::kLargestSize);
+}
+
 /// Nothing when the arguments only asked for the help or the version.
-std::optional<AppSetup> ReadArguments(int argc, const char* const* argv) {
-  AppSetup setup{.seed = std::random_device()(), .audio = AudioOutput::Speakers, .usesHaptics = true};
+std::optional<Arguments> ReadArguments(int argc, const char* const* argv) {
+  Arguments arguments;
+  AppSetup& setup = arguments.app;
   CommandLine commandLine("Quillory: dig your way out of prison.", kNameAndVersion);
   commandLine.AddOption("--data-dir", "FOLDER", "Keep saved games here instead of in $XDG_DATA_HOME/quillory",
                         [&](std::string_view folder) {
@@ -34,13 +49,17 @@ std::optional<AppSetup> ReadArguments(int argc, const char* const* argv) {
                           return !folder.empty();
                         });
   commandLine.AddOption("--seed", "NUMBER", "Seed the game's luck with a whole number, to play the same game again",
-                        [&](std::string_view number) { return ReadSeed(number, setup.seed); });
+                        [&](std::string_view number) { return ReadNumber(number, setup.seed); });
+  const Int2 least = WindowSetup::kSmallestSize;
+  commandLine.AddOption("--size", "WIDTHxHEIGHT", fmt::format("Open the window at this size, at least {}x{}", least.x, least.y),
+      [&](std::string_view size) { return ReadSize(size, arguments.window.size); });
+  commandLine.AddFlag("--fullscreen", "Fill the screen", arguments.window.isFullscreen);
   if (!commandLine.Parse(argc, argv)) return std::nullopt;
   if (setup.dataFolder.empty()) setup.dataFolder = Files::DefaultDataFolder();
-  return setup;
+  return arguments;
 }
 
-void Play(AppSetup setup) {
+void Play(AppSetup setup, const WindowSetup& windowSetup) {
   if (const Files::Result prepared = Files::PrepareFolder(setup.dataFolder); !prepared) {
     throw std::runtime_error(prepared.error);
   }
@@ -48,9 +67,11 @@ void Play(AppSetup setup) {
   setup.scenes = GameScenes();
 
   MainLoop loop;
+  Window window(windowSetup);
+  window.Describe(setup.device);
   Log::Info("{} starts with seed {} and its data in {}", kNameAndVersion, setup.seed, setup.dataFolder.string());
   App app(std::move(setup));
-  loop.Run(app);
+  loop.Run(app, &window);
 }
 
 }  // namespace
@@ -58,7 +79,7 @@ void Play(AppSetup setup) {
 
 int main(int argc, char** argv) {
   try {
-    if (auto setup = quillory::ReadArguments(argc, argv)) quillory::Play(std::move(*setup));
+    if (const auto arguments = quillory::ReadArguments(argc, argv)) quillory::Play(arguments->app, arguments->window);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "quillory: %s\n", error.what());

@@ -1,52 +1,17 @@
 #pragma once
 
-#include <sys/types.h>
+#include <filesystem>
 
-#include <chrono>
-#include <cstdio>
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
+#include "support/ChildProcess.h"
 
 namespace quillory {
 
-/// The real game binary, running as a child of the test. It is killed if it outlives this object or the test.
-class GameProcess {
+/// The real game binary, which lies beside the test's.
+class GameProcess : public ChildProcess {
  public:
-  /// Changes to the test's own environment; no value removes the variable.
-  using Environment = std::map<std::string, std::optional<std::string>>;
-
-  static constexpr std::chrono::seconds kPatience{60};
-
-  explicit GameProcess(std::vector<std::string> arguments, const Environment& environment = {});
-  GameProcess(const GameProcess&) = delete;
-  GameProcess& operator=(const GameProcess&) = delete;
-  ~GameProcess();
-
-  void Signal(int signal);
-  /// The exit code, or 128 plus the signal that ended the game; nothing when it still runs after `patience`.
-  std::optional<int> Wait(std::chrono::milliseconds patience = kPatience);
-  /// False when the game ends, or the patience does, before `text` shows in its log.
-  [[nodiscard]] bool WaitForLog(std::string_view text);
-
-  /// The standard output so far.
-  std::string Output() const;
-  /// The standard error so far, which is where the log goes.
-  std::string Errors() const;
-
- private:
-  using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-  bool HasEnded();
-
-  // Files, because a pipe that nobody reads would stall the game once it is full.
-  File output{std::tmpfile(), &std::fclose};
-  File errors{std::tmpfile(), &std::fclose};
-  pid_t id = 0;
-  std::optional<int> exitCode;
+  explicit GameProcess(std::vector<std::string> arguments, const Environment& environment = {})
+      : ChildProcess(std::filesystem::read_symlink("/proc/self/exe").replace_filename("quillory"), std::move(arguments),
+                     environment) {}
 };
 
 }  // namespace quillory

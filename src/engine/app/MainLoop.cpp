@@ -5,20 +5,32 @@
 #include <utility>
 
 #include "engine/app/App.h"
+#include "engine/window/Window.h"
 
 namespace quillory {
 namespace {
 
 constexpr int kPausedFrameRate = 10;  ///< Frames a second: enough to notice a resume or a quit.
 
+int FrameRateLimit(const App& app, const Window* window) {
+  if (app.IsPaused()) return kPausedFrameRate;
+  // A second clock at the screen's own rate would beat against it and drop frames. The limit stays just above that
+  // rate, for the drivers that claim to wait and do not.
+  const int refreshRate = Device::Current().refreshRate;
+  const bool screenSetsPace = window && window->HasVsync() && app.targetFrameRate >= refreshRate;
+  return screenSetsPace ? refreshRate + refreshRate / 10 : app.targetFrameRate;
+}
+
 }  // namespace
 
-void MainLoop::Run(App& app) {
+void MainLoop::Run(App& app, Window* window) {
   WallClock::time_point frameStart = frameDue = WallClock::now();
   while (!app.IsQuitting() && !quitSignals.Received()) {
-    WaitForNextFrame(app.IsPaused() ? kPausedFrameRate : app.targetFrameRate);
+    WaitForNextFrame(FrameRateLimit(app, window));
+    if (window) window->TellEvents(app);
     const WallClock::time_point lastFrameStart = std::exchange(frameStart, WallClock::now());
     app.Frame(std::chrono::duration<double>(frameStart - lastFrameStart).count());
+    if (window && !app.IsPaused()) window->Draw();
   }
   app.SetPaused(true);
 }

@@ -15,7 +15,7 @@ using testing::MatchesRegex;
 class GameBinaryTest : public AppTest {
  protected:
   const std::filesystem::path home = setup.dataFolder;
-  const GameProcess::Environment environment{{"HOME", home.string()}, {"XDG_DATA_HOME", (home / "data").string()}};
+  const GameProcess::Environment environment{{"HOME", home.string()}, {"XDG_DATA_HOME", (home / "data").string()}, {"SDL_VIDEODRIVER", "offscreen"}};
 };
 
 TEST_F(GameBinaryTest, HelpAndVersionAreAnsweredWithoutTouchingTheDataFolder) {
@@ -39,6 +39,10 @@ TEST_F(GameBinaryTest, BadArgumentsGiveOneLineThatNamesThemAndAFailingExit) {
       {"--seed", "12x"},
       {"--seed", "-1"},
       {"--seed", "99999999999999999999"},
+      {"--size", "1280"},
+      {"--size", "1280x"},
+      {"--size", "100x100"},
+      {"--size", "99999x720"},
       {"--data-dir", ""},
       {"--data-dir", home / "file" / "saves"},
       {"--data-dir", "/proc"},  // It exists, and not even root can write there.
@@ -49,6 +53,18 @@ TEST_F(GameBinaryTest, BadArgumentsGiveOneLineThatNamesThemAndAFailingExit) {
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(game.Errors(), AllOf(MatchesRegex("quillory: [^\n]+\n"), HasSubstr(arguments.back())));
     EXPECT_EQ(game.Output(), "");
+  }
+}
+
+TEST_F(GameBinaryTest, NoDisplayOrNoGlGivesOneLineThatSaysWhatToDo) {
+  const std::vector<std::pair<GameProcess::Environment, std::string>> cases = {
+      {{{"SDL_VIDEODRIVER", {}}, {"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"XDG_RUNTIME_DIR", {}}}, "set DISPLAY"},
+      {{{"SDL_VIDEODRIVER", "dummy"}}, "install your graphics driver"},
+  };
+  for (const auto& [machine, advice] : cases) {
+    GameProcess game({"--data-dir", home}, machine);
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Errors(), AllOf(MatchesRegex("quillory: [^\n]+\n"), HasSubstr(advice)));
   }
 }
 

@@ -1,4 +1,4 @@
-#include "support/GameProcess.h"
+#include "support/ChildProcess.h"
 
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -6,17 +6,13 @@
 
 #include <array>
 #include <csignal>
-#include <filesystem>
-#include <functional>
 #include <system_error>
 #include <thread>
 
 namespace quillory {
 namespace {
 
-std::string GameBinary() { return std::filesystem::read_symlink("/proc/self/exe").replace_filename("quillory"); }
-
-std::vector<std::string> VariablesWith(const GameProcess::Environment& changes) {
+std::vector<std::string> VariablesWith(const ChildProcess::Environment& changes) {
   std::vector<std::string> variables;
   for (char** inherited = environ; *inherited; ++inherited) {
     const std::string variable = *inherited;
@@ -35,7 +31,7 @@ std::vector<char*> NullTerminated(std::vector<std::string>& strings) {
   return pointers;
 }
 
-/// Leaves the file's position alone, since the game shares it.
+/// Leaves the file's position alone, since the child shares it.
 std::string Contents(std::FILE* file) {
   std::string contents;
   std::array<char, 4096> block;
@@ -55,47 +51,50 @@ void PollUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 
 }  // namespace
 
-GameProcess::GameProcess(std::vector<std::string> arguments, const Environment& environment) {
-  arguments.insert(arguments.begin(), GameBinary());
+ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments, const Environment& environment) {
+  arguments.insert(arguments.begin(), program);
   std::vector<std::string> variables = VariablesWith(environment);
   const std::vector<char*> argumentList = NullTerminated(arguments);
   const std::vector<char*> variableList = NullTerminated(variables);
 
   id = output && errors ? fork() : -1;
-  if (id < 0) throw std::system_error(errno, std::generic_category(), "cannot start the game");
+  if (id < 0) throw std::system_error(errno, std::generic_category(), "cannot start " + program);
   if (id > 0) return;
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   dup2(fileno(output.get()), STDOUT_FILENO);
   dup2(fileno(errors.get()), STDERR_FILENO);
-  execve(argumentList[0], argumentList.data(), variableList.data());
+  execvpe(argumentList[0], argumentList.data(), variableList.data());
   _exit(127);
 }
 
-GameProcess::~GameProcess() {
+ChildProcess::~ChildProcess() {
   Signal(SIGKILL);
   Wait();
 }
 
-void GameProcess::Signal(int signal) {
+void ChildProcess::Signal(int signal) {
   if (!HasEnded()) kill(id, signal);
 }
 
-std::optional<int> GameProcess::Wait(std::chrono::milliseconds patience) {
+std::optional<int> ChildProcess::Wait(std::chrono::milliseconds patience) {
   PollUntil([this] { return HasEnded(); }, patience);
   return exitCode;
 }
 
-bool GameProcess::WaitForLog(std::string_view text) {
-  const auto isLogged = [&] { return Errors().find(text) != std::string::npos; };
-  PollUntil([&] { return isLogged() || HasEnded(); }, kPatience);
-  return isLogged();
+bool ChildProcess::WaitFor(const std::function<bool()>& condition) {
+  PollUntil([&] { return condition() || HasEnded(); }, kPatience);
+  return condition();
 }
 
-std::string GameProcess::Output() const { return Contents(output.get()); }
+bool ChildProcess::WaitForLog(std::string_view text) {
+  return WaitFor([&] { return Errors().find(text) != std::string::npos; });
+}
 
-std::string GameProcess::Errors() const { return Contents(errors.get()); }
+std::string ChildProcess::Output() const { return Contents(output.get()); }
 
-bool GameProcess::HasEnded() {
+std::string ChildProcess::Errors() const { return Contents(errors.get()); }
+
+bool ChildProcess::HasEnded() {
   int status = 0;
   if (!exitCode && waitpid(id, &status, WNOHANG) == id) {
     exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

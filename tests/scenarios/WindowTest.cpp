@@ -1,0 +1,36 @@
+#include <csignal>
+
+#include "engine/ui/UiRect.h"
+#include "scenes/GameScenes.h"
+#include "support/GameProcess.h"
+#include "support/PlayTest.h"
+#include "support/VirtualDisplay.h"
+
+namespace quillory {
+namespace {
+
+using WindowTest = PlayTest;
+using std::to_string;
+
+TEST_F(WindowTest, AMouseClickInTheResizedWindowPressesAButtonOfTheRealGame) {
+  const Int2 size{800, 600};
+  setup.scenes = GameScenes();
+  SetScreenSize(size);
+  const Int2 button = UiRect::Of(*Root().FindChild("SoundButton")).ScreenRect().Center();
+  Stop();
+
+  VirtualDisplay display;
+  GameProcess game({"--data-dir", setup.dataFolder, "--size", "640x360"}, display.Environment());
+  ASSERT_TRUE(game.WaitForLog("starts")) << game.Errors();
+  const std::string window = to_string(std::stol(display.Do({"search", "--sync", "--name", "^Quillory$"})));
+  EXPECT_THAT(display.Do({"getwindowgeometry", window}), testing::HasSubstr("640x360"));
+  display.Do({"windowsize", "--sync", window, to_string(size.x), to_string(size.y)});
+  display.Do({"mousemove", "--window", window, to_string(button.x), to_string(size.y - button.y), "click", "1"});
+
+  EXPECT_TRUE(game.WaitFor([&] { return Preferences(setup.dataFolder).GetInt("isMuted") == 1; })) << game.Errors();
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 0) << game.Errors();
+}
+
+}  // namespace
+}  // namespace quillory

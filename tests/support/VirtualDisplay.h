@@ -1,0 +1,23 @@
+#pragma once
+
+#include "support/ChildProcess.h"
+
+namespace quillory {
+
+/// An X server of the test's own, on a display number that is free. It has no window manager.
+class VirtualDisplay {
+ public:
+  VirtualDisplay();
+  ~VirtualDisplay();
+
+  /// For a child that is to open its window here.
+  ChildProcess::Environment Environment() const;
+  /// Runs xdotool and gives what it printed. Throws when it fails.
+  std::string Do(std::vector<std::string> commands) const;
+
+ private:
+  ChildProcess server{"Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}};
+  std::string name;
+};
+
+}  // namespace quillory
