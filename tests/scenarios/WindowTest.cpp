@@ -16,7 +16,7 @@ TEST_F(WindowTest, AMouseClickInTheResizedWindowPressesAButtonOfTheRealGame) {
   const Int2 size{800, 600};
   setup.scenes = GameScenes();
   SetScreenSize(size);
-  const Int2 button = UiRect::Of(*Root().FindChild("SoundButton")).ScreenRect().Center();
+  const Int2 button = UiRect::Of(*Root().FindChild("QualityButton")).ScreenRect().Center();
   Stop();
 
   VirtualDisplay display;
@@ -27,7 +27,7 @@ TEST_F(WindowTest, AMouseClickInTheResizedWindowPressesAButtonOfTheRealGame) {
   display.Do({"windowsize", "--sync", window, to_string(size.x), to_string(size.y)});
   display.Do({"mousemove", "--window", window, to_string(button.x), to_string(size.y - button.y), "click", "1"});
 
-  EXPECT_TRUE(game.WaitFor([&] { return Preferences(setup.dataFolder).GetInt("isMuted") == 1; })) << game.Errors();
+  EXPECT_TRUE(game.WaitFor([&] { return Preferences(setup.dataFolder).HasKey("graphicsQuality"); })) << game.Errors();
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Wait(), 0) << game.Errors();
 }
