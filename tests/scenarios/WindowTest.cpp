@@ -16,7 +16,9 @@ TEST_F(WindowTest, AMouseClickInTheResizedWindowPressesAButtonOfTheRealGame) {
   const Int2 size{800, 600};
   setup.scenes = GameScenes();
   SetScreenSize(size);
-  const Int2 button = UiRect::Of(*Root().FindChild("QualityButton")).ScreenRect().Center();
+  SceneObject* face = Root().FindChild("QualityButton");
+  ASSERT_TRUE(face);
+  const Int2 button = UiRect::Of(*face).ScreenRect().Center();
   Stop();
 
   VirtualDisplay display;

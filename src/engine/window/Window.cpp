@@ -6,6 +6,7 @@
 #include "engine/app/App.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/window/GlDriver.h"
 #include "engine/window/SdlInput.h"
 
@@ -21,6 +22,10 @@ class Video {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+    // Wayland cannot work without this folder, and prints a complaint of its own when it is tried.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && !HasFallenBack()) return;
     SDL_Quit();
     throw std::runtime_error(
@@ -62,6 +67,13 @@ SDL_GLContext MakeContext(SDL_Window* window) {
   return context;
 }
 
+void KeepScreenOn(bool isWanted) { isWanted ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+/// Raises a phone's keyboard. Left on, an input method would swallow the walking keys.
+void TakeText(bool isWanted) {
+  if (isWanted != (SDL_IsTextInputActive() == SDL_TRUE)) isWanted ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
 Int2 SizeBy(void (*ask)(SDL_Window*, int*, int*), SDL_Window* window) {
   Int2 size;
   ask(window, &size.x, &size.y);
@@ -101,7 +113,8 @@ void Window::TellEvents(App& app) {
     const auto input = native->input.Translate(event, SizeBy(SDL_GetWindowSize, native->window.get()), native->Pixels());
     if (input) InputState::Current().Post(*input);
   }
-  Device::Current().neverSleeps && !app.IsPaused() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  KeepScreenOn(Device::Current().neverSleeps && !app.IsPaused());
+  TakeText(bool(EventSystem::keyboardOwner));
 }
 
 void Window::TellChange(App& app, int change) const {
