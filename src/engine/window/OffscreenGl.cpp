@@ -30,7 +30,7 @@ class OffscreenContext {
   }
 
   void Use(Int2 newSize) {
-    if (newSize == size) return;
+    if (newSize == size && eglGetCurrentContext() == context) return;
     const std::array<EGLint, 5> extent{EGL_WIDTH, newSize.x, EGL_HEIGHT, newSize.y, EGL_NONE};
     EGLSurface old = std::exchange(surface, eglCreatePbufferSurface(display, config, extent.data()));
     Require(surface != EGL_NO_SURFACE && eglMakeCurrent(display, surface, surface, context));

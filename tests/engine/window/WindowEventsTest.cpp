@@ -1,4 +1,4 @@
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 #include "engine/window/Window.h"
 #include "support/AppTest.h"
