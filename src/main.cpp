@@ -51,8 +51,9 @@ std::optional<Arguments> ReadArguments(int argc, const char* const* argv) {
   commandLine.AddOption("--seed", "NUMBER", "Seed the game's luck with a whole number, to play the same game again",
                         [&](std::string_view number) { return ReadNumber(number, setup.seed); });
   const Int2 least = WindowSetup::kSmallestSize;
-  commandLine.AddOption("--size", "WIDTHxHEIGHT", fmt::format("Open the window at this size, at least {}x{}", least.x, least.y),
-      [&](std::string_view size) { return ReadSize(size, arguments.window.size); });
+  commandLine.AddOption("--size", "WIDTHxHEIGHT",
+                        fmt::format("Open the window at this size, at least {}x{}", least.x, least.y),
+                        [&](std::string_view size) { return ReadSize(size, arguments.window.size); });
   commandLine.AddFlag("--fullscreen", "Fill the screen", arguments.window.isFullscreen);
   if (!commandLine.Parse(argc, argv)) return std::nullopt;
   if (setup.dataFolder.empty()) setup.dataFolder = Files::DefaultDataFolder();

@@ -6,7 +6,10 @@
 namespace quillory {
 namespace {
 
-void BuildGamePlay(SceneObject& root) { root.AddChild("Camera", {0, 1.6f, 0}).Add<Camera>(); BuildQualityButton(root); }
+void BuildGamePlay(SceneObject& root) {
+  root.AddChild("Camera", {0, 1.6f, 0}).Add<Camera>();
+  BuildQualityButton(root);
+}
 
 }  // namespace
 

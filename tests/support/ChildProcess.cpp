@@ -51,7 +51,8 @@ void PollUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments, const Environment& environment) {
+ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments,
+                           const Environment& environment) {
   arguments.insert(arguments.begin(), program);
   std::vector<std::string> variables = VariablesWith(environment);
   const std::vector<char*> argumentList = NullTerminated(arguments);

@@ -43,7 +43,8 @@ class InputState {
   bool Take(const TextEvent& event);
 
   std::vector<InputEvent> queue;
-  std::map<std::string, Axis, std::less<>> axes{{std::string(Input::kHorizontalAxis), {}}, {std::string(Input::kVerticalAxis), {}}};
+  std::map<std::string, Axis, std::less<>> axes{{std::string(Input::kHorizontalAxis), {}},
+                                                {std::string(Input::kVerticalAxis), {}}};
   bool cancelsTouches = false;
 };
 

@@ -14,20 +14,13 @@ constexpr int kMouseFinger = 0;
 std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
   // By their place on the keyboard, so that the walking keys lie together in every layout.
   static const std::map<SDL_Scancode, Key> kKeys{
-      {SDL_SCANCODE_W, Key::W},
-      {SDL_SCANCODE_A, Key::A},
-      {SDL_SCANCODE_S, Key::S},
-      {SDL_SCANCODE_D, Key::D},
-      {SDL_SCANCODE_E, Key::E},
-      {SDL_SCANCODE_UP, Key::Up},
-      {SDL_SCANCODE_DOWN, Key::Down},
-      {SDL_SCANCODE_LEFT, Key::Left},
-      {SDL_SCANCODE_RIGHT, Key::Right},
-      {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-      {SDL_SCANCODE_RETURN, Key::Enter},
-      {SDL_SCANCODE_KP_ENTER, Key::Enter},
-      {SDL_SCANCODE_ESCAPE, Key::Escape},
-      {SDL_SCANCODE_AC_BACK, Key::Escape},
+      {SDL_SCANCODE_W, Key::W},           {SDL_SCANCODE_A, Key::A},
+      {SDL_SCANCODE_S, Key::S},           {SDL_SCANCODE_D, Key::D},
+      {SDL_SCANCODE_E, Key::E},           {SDL_SCANCODE_UP, Key::Up},
+      {SDL_SCANCODE_DOWN, Key::Down},     {SDL_SCANCODE_LEFT, Key::Left},
+      {SDL_SCANCODE_RIGHT, Key::Right},   {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+      {SDL_SCANCODE_RETURN, Key::Enter},  {SDL_SCANCODE_KP_ENTER, Key::Enter},
+      {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape},
   };
   const auto found = kKeys.find(event.keysym.scancode);
   if (found == kKeys.end() || (event.repeat && found->second != Key::Backspace)) return std::nullopt;

@@ -110,7 +110,8 @@ void Window::TellEvents(App& app) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) app.Quit();
     if (event.type == SDL_WINDOWEVENT) TellChange(app, event.window.event);
-    const auto input = native->input.Translate(event, SizeBy(SDL_GetWindowSize, native->window.get()), native->Pixels());
+    const auto input =
+        native->input.Translate(event, SizeBy(SDL_GetWindowSize, native->window.get()), native->Pixels());
     if (input) InputState::Current().Post(*input);
   }
   KeepScreenOn(Device::Current().neverSleeps && !app.IsPaused());

@@ -15,7 +15,8 @@ using testing::MatchesRegex;
 class GameBinaryTest : public AppTest {
  protected:
   const std::filesystem::path home = setup.dataFolder;
-  const GameProcess::Environment environment{{"HOME", home.string()}, {"XDG_DATA_HOME", (home / "data").string()}, {"SDL_VIDEODRIVER", "offscreen"}};
+  const GameProcess::Environment environment{
+      {"HOME", home.string()}, {"XDG_DATA_HOME", (home / "data").string()}, {"SDL_VIDEODRIVER", "offscreen"}};
 };
 
 TEST_F(GameBinaryTest, HelpAndVersionAreAnsweredWithoutTouchingTheDataFolder) {

@@ -1,9 +1,9 @@
 #include <SDL2/SDL.h>
 
+#include "engine/input/Input.h"
 #include "engine/window/Window.h"
 #include "support/AppTest.h"
 #include "support/ScopedVariable.h"
-#include "engine/input/Input.h"
 
 namespace quillory {
 namespace {
