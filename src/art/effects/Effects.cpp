@@ -31,7 +31,7 @@ ParticleStyle Clods(int count, Spread size, Spread speed, float coneDegrees) {
   static const MeshPtr kClod = MeshOf(Sphere(0.5f, 5).Scaled({1.15f, 0.8f, 1}).Faceted());
   ParticleStyle style = Chunks(kClod, count, size, speed);
   style.coneDegrees = coneDegrees;
-  style.colors = {kSoil, kSoil, kOak, kClay, kWalnut};
+  style.colors = {kSoil, kSoil, kOak, kWalnut, kWalnut};
   return style;
 }
 
@@ -53,7 +53,7 @@ ParticleStyle Cloud(MaterialPtr material, int count, Spread size, Spread speed, 
 ParticleStyle Dust(int count, Spread size, Spread speed, Spread life, Color color) {
   ParticleStyle style = Cloud(PuffMaterial(), count, size, speed, life);
   style.coneDegrees = 100;
-  style.gravity = -speed.least;
+  style.gravity = -speed.least / 2;
   style.colors = {color, color.Shaded(0.85f)};
   style.sizeOverLife = {0.4f, 0.85f, 1, 1.1f};
   style.tintOverLife = {kWhite.WithAlpha(0.6f), kWhite, kWhite.WithAlpha(0.5f), kWhite.WithAlpha(0)};
@@ -70,30 +70,33 @@ ParticleStyle Sparks(int count, Spread size, Spread speed) {
 }  // namespace
 
 void AddDirtBurst(SceneObject& object, float floor) {
-  object.Add<ParticleEmitter>(Dust(7, {0.25f, 0.42f}, {0.5f, 1.3f}, {0.5f, 0.9f}, kSand.WithAlpha(0.5f)));
+  object.Add<ParticleEmitter>(Dust(7, {0.25f, 0.42f}, {0.5f, 1.3f}, {0.5f, 0.9f}, kOak.WithAlpha(0.45f)));
   object.Add<ParticleEmitter>(Clods(22, {0.035f, 0.1f}, {1.4f, 3}, 42)).floor = floor;
 }
 
 void AddSplash(SceneObject& object) {
   static const MeshPtr kDrop = MeshOf(Sphere(0.5f, 6).Glossy().Glowing(0.3f));
-  ParticleStyle drops = Chunks(kDrop, 16, {0.02f, 0.055f}, {1.5f, 2.8f});
+  ParticleStyle drops = Chunks(kDrop, 26, {0.025f, 0.065f}, {1.8f, 3.3f});
   drops.rate = 70;
   drops.rateSeconds = 0.35f;
-  drops.coneDegrees = 16;
-  drops.life = {0.45f, 0.6f};
+  drops.coneDegrees = 22;
+  drops.life = {0.5f, 0.7f};
   drops.colors = {kSky, kSky, kPorcelain, kSoil};
   object.Add<ParticleEmitter>(drops);
   object.Add<ParticleEmitter>(Dust(5, {0.15f, 0.25f}, {0.3f, 0.6f}, {0.4f, 0.7f}, kPorcelain.WithAlpha(0.6f)));
 }
 
 void AddExplosion(SceneObject& object) {
-  ParticleStyle fire = Cloud(FlameMaterial(), 20, {0.7f, 1.3f}, {1, 5}, {0.35f, 0.7f});
+  ParticleStyle fire = Cloud(FlameMaterial(), 24, {0.9f, 1.6f}, {2, 7}, {0.35f, 0.7f});
   fire.tintOverLife = {kCream, kYellow, kOrange, kRed.WithAlpha(0.8f), kRust.WithAlpha(0)};
   fire.sizeOverLife = {0.4f, 1, 1, 0.7f};
-  object.Add<ParticleEmitter>(Clods(32, {0.07f, 0.2f}, {3, 7}, 75));
-  object.Add<ParticleEmitter>(Dust(14, {0.9f, 1.5f}, {2, 5}, {1.1f, 1.9f}, kRock.WithAlpha(0.8f)));
+  ParticleStyle core = Cloud(FlameMaterial(), 7, {0.8f, 1.2f}, {0.5f, 2.5f}, {0.35f, 0.5f});
+  core.tintOverLife = {kWhite, kCream, kYellow, kYellow.WithAlpha(0)};
+  object.Add<ParticleEmitter>(Clods(32, {0.08f, 0.24f}, {4, 10}, 75));
+  object.Add<ParticleEmitter>(Dust(14, {1.2f, 1.9f}, {3, 7}, {1.1f, 1.9f}, kRock.WithAlpha(0.8f)));
   object.Add<ParticleEmitter>(fire);
-  object.Add<ParticleEmitter>(Sparks(22, {0.15f, 0.35f}, {6, 11}));
+  object.Add<ParticleEmitter>(core);
+  object.Add<ParticleEmitter>(Sparks(22, {0.15f, 0.35f}, {9, 16}));
 }
 
 void AddConfetti(SceneObject& object) {
@@ -108,10 +111,11 @@ void AddConfetti(SceneObject& object) {
 }
 
 void AddHitSparks(SceneObject& object) {
-  ParticleStyle flash = Sparks(1, 0.7f, 0);
+  ParticleStyle flash = Sparks(1, 0.5f, 0);
   flash.life = 0.2f;
+  flash.radius = 0;
   object.Add<ParticleEmitter>(flash);
-  object.Add<ParticleEmitter>(Sparks(12, {0.1f, 0.22f}, {1.5f, 3}));
+  object.Add<ParticleEmitter>(Sparks(12, {0.08f, 0.18f}, {2.5f, 4.5f}));
 }
 
 }  // namespace quillory
