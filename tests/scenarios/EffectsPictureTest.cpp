@@ -75,7 +75,8 @@ TEST_F(EffectsPictureTest, AWallFliesApart) {
 TEST_F(EffectsPictureTest, SparksFlyAcrossTheScreen) {
   ViewFrom(3);
   SceneObject& canvas = Root().AddChild("Canvas").Add<Canvas>().object;
-  auto& sparks = canvas.AddChild("Sparks").Add<ScreenParticles>(Sprite{.texture = SparkMaterial()->texture, .border = {}});
+  auto& sparks =
+      canvas.AddChild("Sparks").Add<ScreenParticles>(Sprite{.texture = SparkMaterial()->texture, .border = {}});
   sparks.rect.Sized({0, 0});
   sparks.color = Palette::kYellow;
   sparks.target = UiRect::Of(canvas.AddChild("Counter")).At(Anchor::kTopRight, {-20, -20}, {80, 80});

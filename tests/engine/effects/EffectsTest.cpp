@@ -22,7 +22,8 @@ Mesh Built(const DynamicMesh& effect, Quat eye = {}) {
 Vec3 Corner(const Mesh& mesh, size_t index) { return mesh.vertices[mesh.indices[index]].position; }
 
 Vec3 Facing(const Mesh& mesh, size_t first) {
-  return Normalized(Cross(Corner(mesh, first + 1) - Corner(mesh, first), Corner(mesh, first + 2) - Corner(mesh, first)));
+  return Normalized(
+      Cross(Corner(mesh, first + 1) - Corner(mesh, first), Corner(mesh, first + 2) - Corner(mesh, first)));
 }
 
 float Volume(const Mesh& mesh) {
