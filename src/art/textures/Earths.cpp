@@ -30,11 +30,11 @@ Texel Banded(Vec2 uv, Color dark, Color light, int bands, int seed) {
   const Patch clod = Cobbles(Wobbled(uv, 30, 0.006f, seed + 3), {13, 17}, seed);
   const float lump = SmoothStep(0, 0.018f, clod.inset) * Noise(uv, {6, 6}, seed + 5);
   return {Lerp(dark, light, 0.28f * ledge + 0.16f * Scatter(clod.id, seed) + 0.28f * Clouds(uv, {16, 20}, seed + 6)),
-          0.002f * ledge + 0.005f * lump};
+          0.002f * ledge + 0.008f * lump};
 }
 
 Texel Soil(Vec2 uv) {
-  const Texel ground = Banded(uv, kSoil.Shaded(0.8f), Lerp(kSoil, kPine, 0.4f), 7, 41);
+  const Texel ground = Banded(uv, kSoil.Shaded(0.85f), Lerp(kSoil, kPine, 0.6f), 10, 41);
   return WithStones(WithStones(ground, uv, 31, 0.14f, kPine), uv, 11, 0.16f, kConcrete);
 }
 
@@ -60,7 +60,7 @@ Texel Bedrock(Vec2 uv) {
 
 const MaterialPtr& MaterialOf(Earth earth) {
   const auto made = [](Texel (*surface)(Vec2)) {
-    return std::make_shared<Material>(Material{ReliefTexture(512, surface)});
+    return std::make_shared<Material>(Material{ReliefTexture(384, surface)});
   };
   static const std::array<MaterialPtr, 4> materials{made(Soil), made(Clay), made(Gravel), made(Bedrock)};
   return materials.at(static_cast<size_t>(earth));

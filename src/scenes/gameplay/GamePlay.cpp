@@ -4,6 +4,7 @@
 #include "engine/render/Environment.h"
 #include "scenes/gameplay/rooms/Corridor.h"
 #include "scenes/gameplay/rooms/PlayerCell.h"
+#include "scenes/gameplay/rooms/Yard.h"
 
 namespace quillory {
 namespace {
@@ -22,6 +23,7 @@ void BuildGamePlay(SceneObject& root) {
   SceneObject& block = root.AddChild("Block");
   BuildPlayerCell(block);
   BuildCorridor(block);
+  BuildYard(root);
   root.AddChild("Camera", {0, 1.6f, 0.4f}, Euler(8, 0, 0)).Add<Camera>();
 }
 

@@ -1,0 +1,15 @@
+#include "scenes/gameplay/rooms/Yard.h"
+
+#include "art/building/Perimeter.h"
+#include "engine/render/MeshRenderer.h"
+#include "scenes/gameplay/rooms/Furnishing.h"
+
+namespace quillory {
+
+void BuildYard(SceneObject& root) {
+  // Not static: it is too far off for lamps to matter, and would only spread the baked light thinner.
+  const Shape view = PerimeterWall(64).At(0, -0.5f, 27) + Watchtower().Turned(0, 20, 0).At(3.6f, -0.5f, 42);
+  Place(root, "Yard", view).Get<MeshRenderer>().castsShadow = false;
+}
+
+}  // namespace quillory
