@@ -1,17 +1,8 @@
 #include "scenes/GameScenes.h"
 
-#include "engine/render/Camera.h"
-#include "scenes/QualityButton.h"
+#include "scenes/gameplay/GamePlay.h"
 
 namespace quillory {
-namespace {
-
-void BuildGamePlay(SceneObject& root) {
-  root.AddChild("Camera", {0, 1.6f, 0}).Add<Camera>();
-  BuildQualityButton(root);
-}
-
-}  // namespace
 
 std::vector<SceneDefinition> GameScenes() { return {{"GamePlay", BuildGamePlay}}; }
 

@@ -22,7 +22,8 @@ Shape Watchtower() {
   constexpr float kDeck = 7;
   const Shape legs = Rod({1.6f, 0, -1.6f}, {1.1f, kDeck, -1.1f}, 0.13f, 4) +
                      Rod({1.35f, 3.5f, -1.35f}, {-1.1f, kDeck, -1.1f}, 0.06f, 4).Symmetric();
-  const Shape posts = Box({0.16f, 1.2f, 0.16f}, 0).At(1.3f, kDeck + 1.6f, -1.3f) + Box({0.08f, 1.2f, 0.08f}, 0).At(0, kDeck + 1.6f, -1.3f);
+  const Shape posts = Box({0.16f, 1.2f, 0.16f}, 0).At(1.3f, kDeck + 1.6f, -1.3f) +
+                      Box({0.08f, 1.2f, 0.08f}, 0).At(0, kDeck + 1.6f, -1.3f);
   return (legs + posts).Around(4).Painted(kIron) + Box({3.3f, 0.22f, 3.3f}, 0.05f).Painted(kIron).At(0, kDeck, 0) +
          Box({2.8f, 1.1f, 2.8f}, 0.06f).Painted(kCream).At(0, kDeck + 0.6f, 0) +
          Box({2.5f, 1.1f, 2.5f}, 0).Painted(kLampLight).Glowing(0.8f).At(0, kDeck + 1.65f, 0) +

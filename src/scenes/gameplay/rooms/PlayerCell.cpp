@@ -21,7 +21,7 @@ using namespace Palette;
 constexpr float kLongestExtension = 4;
 constexpr Spot kBunkSpot = OnLeftWall(4.1f);
 constexpr Spot kDeskSpot{{-1.86f, 0, 1.25f}, -90};
-constexpr Spot kSaleSpot{{1.8f, 0, 0.85f}, 90};
+constexpr Spot kSaleSpot{{1.82f, 0, 0.8f}, 90};
 
 void FurnishWashCorner(SceneObject& fixtures) {
   const Shape splashback = Clad(BoxBetween({-1.2f, 0, -0.035f}, {1.2f, 1.4f, 0}), Surface::WallTile, kPorcelain) +

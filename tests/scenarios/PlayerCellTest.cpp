@@ -1,0 +1,93 @@
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/MeshRenderer.h"
+#include "scenes/GameScenes.h"
+#include "scenes/gameplay/rooms/PlayerCell.h"
+#include "support/PlayTest.h"
+
+namespace quillory {
+namespace {
+
+class PlayerCellTest : public PlayTest {
+ public:
+  PlayerCellTest() { setup.scenes = GameScenes(); }
+
+  SceneObject& Named(std::string_view name) { return *Root().FindChild("PlayerCell")->FindChild(name); }
+
+  /// The name of the first thing on the way, within 20 m.
+  std::string Meets(Vec3 from, Vec3 direction) {
+    Frames();
+    const std::optional<Hit> hit = Physics::CastRay({from, direction}, 20);
+    return hit ? hit->object->name : "";
+  }
+};
+
+TEST_F(PlayerCellTest, TheCarpetHidesAHoleThatCanBeWalkedRound) {
+  const Vec3 overHole = Flat(kTunnelMouth.Center()) + kUp;
+  EXPECT_EQ(Meets(overHole, kDown), "Carpet");
+  Named("Carpet").SetActive(false);
+  EXPECT_EQ(Meets(overHole, kDown), "Earth");
+
+  for (int i = 0; i < 9; ++i) {
+    if (i == 4) continue;
+    const Vec3 place = overHole + Vec3(i % 3 - 1, 0, i / 3 - 1) * 1.1f;
+    EXPECT_EQ(Meets(place, kDown), "Floor") << i;
+    EXPECT_THAT(Physics::OverlapBox({place, {0.25f, 0.9f, 0.25f}}), testing::IsEmpty()) << i;
+  }
+}
+
+TEST_F(PlayerCellTest, TheDoorOpensOutwardsAndTheCellStaysClosedWhenItGrows) {
+  const Vec3 eye(0, 1.6f, 1);
+  EXPECT_EQ(Meets(eye, -kForward), "Door");
+  Named("Door").transform.SetLocalRotation(Euler(0, 100, 0));
+  EXPECT_NE(Meets(eye, -kForward), "Door");
+  EXPECT_EQ(Meets({0, 1.6f, -0.6f}, -kRight), "Door");
+
+  Named("BackWall").transform.SetLocalPosition({0, 0, 9.2f});
+  const Vec3 farEnd(0, 1.6f, 8.5f);
+  EXPECT_EQ(Meets(farEnd, kForward), "BackWall");
+  EXPECT_EQ(Meets(farEnd, kRight), "Walls");
+  EXPECT_EQ(Meets(farEnd, kDown), "Floor");
+}
+
+TEST_F(PlayerCellTest, KeepsToItsShareOfTriangles) {
+  size_t triangles = 0;
+  for (const MeshRenderer* renderer : Root().FindChild("PlayerCell")->FindAllInChildren<MeshRenderer>()) {
+    for (const Model::Part& part : renderer->GetModel().parts) triangles += part.mesh->indices.size() / 3;
+  }
+  EXPECT_LE(triangles, 12000);
+}
+
+float Brightness(const Bitmap& picture) {
+  double sum = 0;
+  for (const Rgba8 pixel : picture.pixels) sum += pixel.r + pixel.g + pixel.b;
+  return static_cast<float>(sum / (3 * 255.0 * static_cast<double>(picture.pixels.size())));
+}
+
+TEST_F(PlayerCellTest, IsBrightByDayAndReadableByNightFromEverySide) {
+  const struct {
+    std::string name;
+    Vec3 eye;
+    Vec3 target;
+  } views[] = {
+      {"window", {0, 1.6f, 0.3f}, {0, 1.2f, 5}},          {"door", {0.3f, 1.6f, 4.7f}, {0, 1.2f, 0}},
+      {"bunk", {1.1f, 1.6f, 1.3f}, {-2, 1.25f, 3}},       {"washing", {-0.7f, 1.6f, 1.9f}, {2, 1.15f, 3.9f}},
+      {"sale-table", {-0.4f, 1.6f, 2}, {2, 1.25f, 0.9f}}, {"corridor", {-1.8f, 1.6f, -3.5f}, {0.2f, 1.55f, 1}},
+  };
+  Transform& camera = Root().FindInChildren<Camera>()->object.transform;
+  Environment& environment = *Root().FindInChildren<Environment>();
+  for (const auto& [name, eye, target] : views) {
+    camera.SetPose(eye, LookRotation(target - eye));
+    environment.blendFactor = 0;
+    const float day = Brightness(Screenshot("cell-day-" + name));
+    environment.blendFactor = 1;
+    const float night = Brightness(Screenshot("cell-night-" + name));
+    EXPECT_GT(day, 0.4f) << name;
+    EXPECT_GT(night, 0.2f) << name;
+    EXPECT_LT(night, day) << name;
+  }
+}
+
+}  // namespace
+}  // namespace quillory
