@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/ui/Sprite.h"
+
+/// Square, outlined pictures in one style; each is plain to read at 48 pixels.
+namespace quillory::Icons {
+
+// Signs, white so that they suit a button of any colour.
+Sprite Close();
+Sprite Tick();
+Sprite Plus();
+Sprite Minus();
+Sprite ArrowUp();
+Sprite ArrowDown();
+Sprite ArrowLeft();
+Sprite ArrowRight();
+Sprite RotateLeft();
+Sprite RotateRight();
+
+// Settings and menus.
+Sprite Gear();
+Sprite Music();
+Sprite Speaker();
+Sprite Vibration();
+Sprite GraphicsLow();
+Sprite GraphicsMedium();
+Sprite GraphicsHigh();
+Sprite Eye();
+Sprite Globe();
+Sprite Mail();
+Sprite Shield();
+Sprite Document();
+Sprite Help();
+Sprite VideoAd();
+Sprite Store();
+
+// What the player has, earns and is told.
+Sprite Tissue();
+Sprite Cash();
+Sprite Energy();
+Sprite Backpack();
+Sprite GoldStar();
+Sprite Lock();
+Sprite DoorKey();
+Sprite Warning();
+Sprite Speech();
+
+// The day.
+Sprite Sun();
+Sprite Sunrise();
+Sprite Sunset();
+Sprite Moon();
+Sprite AlarmClock();
+
+// Life in the prison.
+Sprite Hand();
+Sprite Shovel();
+Sprite Rope();
+Sprite Bed();
+Sprite GuardCap();
+Sprite LunchTray();
+Sprite Carpet();
+Sprite Toilet();
+Sprite Dirt();
+Sprite Depth();
+Sprite Door();
+
+}  // namespace quillory::Icons

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "art/ui/Theme.h"
+
+/// The surfaces that widgets are made of. The white ones are for tinting.
+namespace quillory::Skins {
+
+// These stretch to any size.
+Sprite Window();
+/// About 92 high.
+Sprite Ribbon(Role role);
+Sprite Raised(Role role);
+/// Dark and see-through, to carry text over the world.
+Sprite Pill();
+/// Sunk into the paper.
+Sprite Well();
+/// White; lies on the paper, or speaks.
+Sprite Card();
+Sprite Track();
+/// White; lies in a track.
+Sprite Filling();
+
+// These keep their shape.
+Sprite Disc(Role role);
+Sprite Knob();
+/// Hangs from the bottom edge of a card.
+Sprite BubbleTail();
+Sprite JoystickBase();
+/// White; shines behind a prize.
+Sprite Rays();
+
+}  // namespace quillory::Skins
