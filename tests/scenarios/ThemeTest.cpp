@@ -40,7 +40,8 @@ TEST_F(ThemeTest, APanelOfRichTextHoldsOnScreensOfEveryShape) {
   AddCard(goods, Portrait(Cactus().ToModel()), "Cactus", Role::Reward);
   AddText(panel.window, "Dig <color=#e0322a>twice as fast</color> and carry <color=#1f8f2a>more loot</color>!");
   AddText(panel.window, "احفر نفقك واهرب قبل أن يعود الحارس");
-  AddHeading(panel.window, "<color=#ff8d85><s>250</s></color>  <color=#ffd52e>180</color> <sprite=0>  or  5 <sprite=1>", 42);
+  AddHeading(panel.window, "<color=#ff8d85><s>250</s></color>  <color=#ffd52e>180</color> <sprite=0>  or  5 <sprite=1>",
+             42);
   SceneObject& choices = AddRow(panel.window);
   AddButton(choices, Icons::VideoAd(), "Free", Role::Ad);
   AddButton(choices, Icons::Tissue(), "Buy");
@@ -99,18 +100,29 @@ TEST_F(ThemeTest, EveryWidgetFitsItsTextAndAFinger) {
 TEST_F(ThemeTest, NoIconIsCutOffByItsFrame) {
   using namespace Icons;
   SceneObject& sheet = AddBox(AddCanvas(), "Icons", Vec2(kFill));
-  sheet.Add<Grid>(Vec2(116), 8.f, Margins(10));
+  sheet.Add<Grid>(Vec2(112), 6.f, Margins(8));
   int index = 0;
-  for (const auto icon : {Close, Tick, Plus, Minus, ArrowUp, ArrowDown, ArrowLeft, ArrowRight, RotateLeft, RotateRight, Gear, Music, Speaker, Vibration, GraphicsLow, GraphicsMedium, GraphicsHigh, Eye, Globe, Mail, Shield, Document, Help, VideoAd, Store, Tissue, Cash, Energy, Backpack, GoldStar, Lock, DoorKey, Warning, Speech, Sun, Sunrise, Sunset, Moon, AlarmClock, Hand, Shovel, Rope, Bed, GuardCap, LunchTray, Carpet, Toilet, Dirt, Depth, Door}) {
+  for (const auto icon : {Close,        Tick,        Plus,  Minus,    ArrowUp,   ArrowDown, ArrowLeft,   ArrowRight,
+                          RotateLeft,   RotateRight, Gear,  Music,    Speaker,   Vibration, GraphicsLow, GraphicsMedium,
+                          GraphicsHigh, Eye,         Globe, Mail,     Shield,    Document,  Help,        VideoAd,
+                          Store,        Tissue,      Cash,  Energy,   Backpack,  GoldStar,  Lock,        DoorKey,
+                          Warning,      Speech,      Sun,   Sunrise,  Sunset,    Moon,      AlarmClock,  Hand,
+                          Shovel,       Rope,        Bed,   GuardCap, LunchTray, Carpet,    Toilet,      Dirt,
+                          Depth,        Door}) {
     AddPicture(sheet, icon(), 0);
     const Bitmap picture = icon().texture->Paint();
     const int last = picture.width - 1;
     uint8_t onFrame = 0;
     for (int i = 0; i <= last; ++i) {
-      onFrame = std::max({onFrame, picture.At(i, 0).a, picture.At(i, last).a, picture.At(0, i).a, picture.At(last, i).a});
+      onFrame =
+          std::max({onFrame, picture.At(i, 0).a, picture.At(i, last).a, picture.At(0, i).a, picture.At(last, i).a});
     }
     EXPECT_LT(onFrame, 64) << "icon " << index;
     ++index;
+  }
+  for (const Shape& item :
+       {Books(4, 1), Mug(Theme::kRed), Bucket(), CardboardBox(kOne), Slippers(Theme::kBlue), Sink()}) {
+    AddPicture(sheet, Portrait(item.ToModel()), 0);
   }
   Screenshot("theme-icons");
 }
@@ -121,7 +133,8 @@ TEST_F(ThemeTest, TheLayoutCheckFindsEachKindOfFault) {
   AddRoundButton(canvas, Icons::Plus(), Role::Neutral, 60);
   AddSlider(canvas).rect.SetPosition({600, 200});
   Frames();
-  EXPECT_THAT(LayoutFaults(), ElementsAre(HasSubstr("overflows"), EndsWith("is too small"), HasSubstr("overlaps"), EndsWith("Slider is off the safe area")));
+  EXPECT_THAT(LayoutFaults(), ElementsAre(HasSubstr("overflows"), EndsWith("is too small"), HasSubstr("overlaps"),
+                                          EndsWith("Slider is off the safe area")));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "support/LayoutFaults.h"
 
 #include "engine/render/Screen.h"
+#include "engine/text/InputField.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/text/InputField.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Slider.h"
@@ -68,7 +68,8 @@ class Inspection {
 std::vector<std::string> LayoutFaults() {
   Inspection inspection;
   for (const Canvas* canvas : Canvas::Showing()) {
-    VisitShowing(*canvas, [&](SceneObject& object, const Placement& placement) { inspection.Visit(object, placement); });
+    VisitShowing(*canvas,
+                 [&](SceneObject& object, const Placement& placement) { inspection.Visit(object, placement); });
   }
   return inspection.faults;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "art/ui/Widgets.h"
-#include "engine/ui/Button.h"
 #include "engine/text/InputField.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"

@@ -11,8 +11,8 @@ constexpr int kPixels = 256;
 constexpr int kSamples = 2;  ///< Along each side of a pixel.
 constexpr int kSide = kPixels * kSamples;
 // In samples.
-constexpr float kLineWidth = 15;
-constexpr float kMargin = 26;
+constexpr float kLineWidth = 20;
+constexpr float kMargin = 28;
 constexpr float kOverhang = 30;  ///< A step in depth beyond this is drawn as a line.
 
 /// Turns the model and fits it into the frame.
@@ -70,7 +70,8 @@ Sprite Portrait(Model model, float yaw, float pitch, float roll) {
     raster.Draw(subject, Framing(subject, turn));
     InkOverhangs(raster);
     PaintOutline(painter, raster);
-    painter.Fill(Rectangle({0, 0}, Vec2(kSide)), Ink([&](Vec2 at) { return MeanOfPixel(raster, Int2(at) / kSamples); }));
+    painter.Fill(Rectangle({0, 0}, Vec2(kSide)),
+                 Ink([&](Vec2 at) { return MeanOfPixel(raster, Int2(at) / kSamples); }));
   };
   return {PaintedTexture(Vec2(kSide), 1.f / kSamples, paint), {}};
 }

@@ -19,7 +19,7 @@ Color Texel(const Bitmap& texture, Texture::Wrap wrap, Vec2 uv) {
 Color UnderStudioLight(Color color, Vec3 normal, float gloss) {
   static const Vec3 toLight = Normalized({-0.45f, 0.75f, -0.55f});
   static const Vec3 halfway = Normalized(toLight - kForward);
-  const Color light = Lerp(Color{0.55f, 0.56f, 0.72f}, Color{1.16f, 1.13f, 1.06f}, Dot(normal, toLight) * 0.7f + 0.36f);
+  const Color light = Lerp(Color{0.58f, 0.58f, 0.74f}, Color{1.16f, 1.13f, 1.06f}, Dot(normal, toLight) * 0.7f + 0.46f);
   const float glint = std::pow(Clamp01(Dot(normal, halfway)), 28.f) * (0.08f + 0.6f * gloss);
   return color * light + Color{glint, glint, glint, 0};
 }
@@ -66,7 +66,8 @@ void Rasteriser::Draw(const Triangle& triangle, const Material& material, const 
       if (depth >= sample.depth) continue;
 
       Color color = material.tint * mixed([](const Vertex& v) { return v.color.ToColor(); });
-      if (material.texture) color = color * Texel(texture, material.texture->wrap, mixed(&Vertex::uv) + material.textureOffset);
+      if (material.texture)
+        color = color * Texel(texture, material.texture->wrap, mixed(&Vertex::uv) + material.textureOffset);
       if (material.blend == Blend::Cutout && color.a <= 0.5f) continue;
       if (material.isLit) {
         const Vec3 normal = Normalized(mixed(&Vertex::normal)) * (facesAway ? -1.f : 1.f);

@@ -30,7 +30,9 @@ SceneObject& AddBox(SceneObject& parent, std::string name, Vec2 size) {
   return UiRect::Of(parent.AddChild(std::move(name))).Sized(size).object;
 }
 
-SceneObject& AddRow(SceneObject& parent, Vec2 size, float gap) { return AddBox(parent, "Row", size).Add<Row>(gap).object; }
+SceneObject& AddRow(SceneObject& parent, Vec2 size, float gap) {
+  return AddBox(parent, "Row", size).Add<Row>(gap).object;
+}
 
 SceneObject& AddColumn(SceneObject& parent, Vec2 size, float gap) {
   return AddBox(parent, "Column", size).Add<Column>(gap).object;

@@ -19,38 +19,32 @@ void PaintHorizon(IconPainter& p, Color sun, Color land, float arrowTurn) {
 }  // namespace
 
 Sprite Sun() {
-  return Icon([](IconPainter& p) {
-PaintSun(p, kMiddle, kYellow, Rectangle({0, 0}, {100, 100}));
-  });
+  return Icon([](IconPainter& p) { PaintSun(p, kMiddle, kYellow, Rectangle({0, 0}, {100, 100})); });
 }
 
 Sprite Sunrise() {
-  return Icon([](IconPainter& p) {
-PaintHorizon(p, kYellow, kBlue, 0);
-  });
+  return Icon([](IconPainter& p) { PaintHorizon(p, kYellow, kBlue, 0); });
 }
 
 Sprite Sunset() {
-  return Icon([](IconPainter& p) {
-PaintHorizon(p, kOrange, kPurple, 180);
-  });
+  return Icon([](IconPainter& p) { PaintHorizon(p, kOrange, kPurple, 180); });
 }
 
 Sprite Moon() {
   return Icon([](IconPainter& p) {
-p.Part(Circle({48, 49}, 39) - Circle({68, 63}, 31), Color::Hex(0xffe679));
-p.Part(Star({72, 67}, 15, 6, 4).Grown(1.5f), kSnow);
+    p.Part(Circle({48, 49}, 39) - Circle({68, 63}, 31), Color::Hex(0xffe679));
+    p.Part(Star({72, 67}, 15, 6, 4).Grown(1.5f), kSnow);
   });
 }
 
 Sprite AlarmClock() {
   return Icon([](IconPainter& p) {
-const Vec2 hub{50, 47};
-const Figure bell = Circle({25, 77}, 13) + Stroke({{32, 24}, {23, 12}}, 8);
-p.Part(bell + bell.Mirrored(50), kGold);
-p.Part(Circle(hub, 36), kRed);
-p.Part(Circle(hub, 25), kSnow);
-p.Mark(Stroke({{50, 64}, hub, {62, 40}}, 5.5f));
+    const Vec2 hub{50, 47};
+    const Figure bell = Circle({25, 77}, 13) + Stroke({{32, 24}, {23, 12}}, 8);
+    p.Part(bell + bell.Mirrored(50), kGold);
+    p.Part(Circle(hub, 36), kRed);
+    p.Part(Circle(hub, 25), kSnow);
+    p.Mark(Stroke({{50, 64}, hub, {62, 40}}, 5.5f));
   });
 }
 

@@ -23,6 +23,8 @@ void IconPainter::Mark(const Figure& figure, const Ink& ink) {
   if (!isSilhouette) painter.Fill(figure, ink);
 }
 
-Figure ArrowFigure() { return Polygon({{50, 85}, {19, 50}, {39, 50}, {39, 16}, {61, 16}, {61, 50}, {81, 50}}).Grown(3); }
+Figure ArrowFigure() {
+  return Polygon({{50, 85}, {19, 50}, {39, 50}, {39, 16}, {61, 16}, {61, 50}, {81, 50}}).Grown(3);
+}
 
 }  // namespace quillory::Icons
