@@ -1,0 +1,40 @@
+#pragma once
+
+#include "art/people/Look.h"
+#include "art/people/body/Decals.h"
+#include "art/people/body/Form.h"
+#include "art/people/body/Skinning.h"
+
+// The pieces that PersonModel puts together.
+namespace quillory {
+
+/// The skin where it is thin or flushed, and where it lies in shade.
+inline Color Flushed(Color skin) { return skin * Color{1, 0.76f, 0.74f}; }
+inline Color Shadowed(Color skin) { return skin * Color{0.78f, 0.66f, 0.64f}; }
+
+// Measured from Frame::kChin; skinned where they say so.
+Form Skull(const Face& face);
+/// Skinned.
+Shape EyesAndBrows(const Look& look, const Shape& skull);
+Shape Mouth(const Look& look, const Shape& ground);
+Shape Hairdo(const Look& look, const Form& skull);
+/// What grows on the jaw and the chin, under the mouth.
+Shape ChinBeard(const Look& look, const Form& skull);
+Shape Moustache(const Look& look);
+Shape Headwear(const Look& look, const Form& skull);
+Shape Eyewear(const Look& look);
+
+// Measured from between the feet.
+Form Trunk(const Physique& physique);
+float NeckRadius(const Physique& physique);
+/// Everything worn on the trunk, over its plain shirt and trousers.
+Shape Trimmings(const Look& look, const Form& trunk);
+inline constexpr float kWaistHeight = 0.93f;
+
+// In place and skinned.
+Shape Head(const Look& look);
+Shape Torso(const Look& look);
+Shape Arms(const Look& look);
+Shape Legs(const Look& look);
+
+}  // namespace quillory

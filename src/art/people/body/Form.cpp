@@ -1,0 +1,133 @@
+#include "art/people/body/Form.h"
+
+#include <span>
+
+#include "art/kit/Solids.h"
+
+namespace quillory {
+namespace {
+
+using Rings = std::vector<std::vector<Vec3>>;
+
+/// Joins rings of equal length into a smoothly shaded tube.
+Shape Joined(const Rings& rings) {
+  Mesh mesh;
+  for (const auto& ring : rings) {
+    for (const Vec3& point : ring) mesh.vertices.push_back({point, kZero});
+  }
+  const auto addTriangle = [&](uint32_t a, uint32_t b, uint32_t c) {
+    auto& v = mesh.vertices;
+    const Vec3 face = Cross(v[b].position - v[a].position, v[c].position - v[a].position);
+    if (Length(face) < 1e-8f) return;
+    for (const uint32_t corner : {a, b, c}) {
+      v[corner].normal += glm::normalize(face);
+      mesh.indices.push_back(corner);
+    }
+  };
+  const auto sides = static_cast<uint32_t>(rings.front().size());
+  for (uint32_t a = 0; a + sides < mesh.vertices.size(); ++a) {
+    const uint32_t b = a - a % sides + (a + 1) % sides;
+    // The diagonals of the two halves mirror each other, or a face would be lopsided.
+    const bool isRightHalf = a % sides < sides / 2;
+    addTriangle(a, b, isRightHalf ? b + sides : a + sides);
+    addTriangle(isRightHalf ? a : b, b + sides, a + sides);
+  }
+  for (const size_t end : {size_t{0}, rings.size() - 1}) {
+    if (Distance(rings[end].front(), rings[end][sides / 2]) > 1e-5f) continue;
+    const std::span tip(mesh.vertices.data() + end * sides, sides);
+    Vec3 sum;
+    for (const Vertex& vertex : tip) sum += vertex.normal;
+    for (Vertex& vertex : tip) vertex.normal = sum;
+  }
+  for (Vertex& vertex : mesh.vertices) vertex.normal = vertex.normal == kZero ? kUp : glm::normalize(vertex.normal);
+  return Shape(std::move(mesh));
+}
+
+float HeightOf(const Form::Edge& edge, float degrees) {
+  const float place = std::abs(FoldAngle(degrees)) / 180 * static_cast<float>(edge.size() - 1);
+  const auto before = static_cast<size_t>(place);
+  return Lerp(edge[before], edge[std::min(before + 1, edge.size() - 1)], place - std::floor(place));
+}
+
+}  // namespace
+
+Form::Form(std::vector<Section> crossSections, int sideCount, float squareness)
+    : sections(std::move(crossSections)), sides(sideCount), exponent(squareness) {}
+
+Shape Form::Between(float bottom, float top) const {
+  Rings rings;
+  const auto addRing = [&](float y) { rings.push_back(Ring([&](float degrees) { return At(y, degrees); })); };
+  addRing(bottom);
+  for (const Section& section : sections) {
+    if (section.y > bottom && section.y < top) addRing(section.y);
+  }
+  addRing(top);
+  return Joined(rings);
+}
+
+Shape Form::Cover(const Edge& bottom, const Edge& top, float thickness, int rows) const {
+  Rings rings;
+  const auto addRing = [&](int row, float lift) {
+    rings.push_back(Ring([&](float degrees) {
+      const float from = LevelOf(HeightOf(bottom, degrees));
+      const float to = LevelOf(HeightOf(top, degrees));
+      const float level = Lerp(from, to, static_cast<float>(row) / static_cast<float>(rows));
+      return Point(level, degrees) + Normal(level, degrees) * (to > from ? lift : -thickness);
+    }));
+  };
+  constexpr float kTuck = -0.003f;
+  const bool hasRims = thickness > 0.005f;
+  if (hasRims && std::ranges::max(bottom) > sections.front().y) addRing(0, kTuck);
+  for (int row = 0; row <= rows; ++row) addRing(row, thickness);
+  if (hasRims && std::ranges::min(top) < sections.back().y) addRing(rows, kTuck);
+  return Joined(rings);
+}
+
+float Form::LevelOf(float y) const {
+  size_t below = 0;
+  while (below + 2 < sections.size() && sections[below + 1].y < y) ++below;
+  return static_cast<float>(below) + InverseLerp(sections[below].y, sections[below + 1].y, y);
+}
+
+Vec3 Form::Point(float level, float degrees) const {
+  const Vec2 way(std::sin(Radians(degrees)), std::cos(Radians(degrees)));
+  const Vec2 out = way / std::pow(std::pow(std::abs(way.x), exponent) + std::pow(std::abs(way.y), exponent), 1 / exponent);
+  const auto on = [&](const Section& s) { return Vec3(out.x * s.halfWidth, s.y, Lerp(s.back, s.front, (out.y + 1) / 2)); };
+  const int below = std::clamp(static_cast<int>(level), 0, static_cast<int>(sections.size()) - 2);
+  return Lerp(on(sections[below]), on(sections[below + 1]), level - static_cast<float>(below));
+}
+
+Vec3 Form::Normal(float level, float degrees) const {
+  const Vec3 round = Point(level, degrees + 10) - Point(level, degrees - 10);
+  if (Length(round) < 1e-5f) return level < 1 ? kDown : kUp;
+  return glm::normalize(Cross(round, Point(level + 0.5f, degrees) - Point(level - 0.5f, degrees)));
+}
+
+std::vector<Vec3> Form::Ring(const std::function<Vec3(float)>& point) const {
+  std::vector<Vec3> ring;
+  for (int side = 0; side < sides; ++side) ring.push_back(point(360.f * static_cast<float>(side) / static_cast<float>(sides)));
+  return ring;
+}
+
+Shape Sweep(const std::vector<Vec4>& points, int sides) {
+  Rings rings;
+  Quat frame;
+  const size_t last = points.size() - 1;
+  for (size_t i = 0; i <= last; ++i) {
+    const Vec3 center = points[i];
+    const float radius = points[i].w;
+    const Vec3 heading = Normalized(Vec3(points[std::min(i + 1, last)] - points[i == 0 ? 0 : i - 1]));
+    frame = FromToRotation(frame * kUp, heading) * frame;
+    if (i == 0) rings.emplace_back(sides, center - heading * radius * 0.7f);
+    auto& ring = rings.emplace_back();
+    for (int side = 0; side < sides; ++side) {
+      ring.push_back(center + frame * Euler(0, 360.f * static_cast<float>(side) / static_cast<float>(sides), 0) * kForward * radius);
+    }
+    if (i == last) rings.emplace_back(sides, center + heading * radius * 0.7f);
+  }
+  return Joined(rings);
+}
+
+Shape Blob(Vec3 radii, int sides) { return Sphere(1, sides).Scaled(radii); }
+
+}  // namespace quillory

@@ -1,0 +1,25 @@
+#include "art/people/body/Skinning.h"
+
+namespace quillory {
+
+Shape Skinned(const Shape& shape, Bone lowest, const std::vector<Hinge>& hinges) {
+  return Skinned(shape, lowest).Edited([&](Vertex& vertex) {
+    for (const auto& [y, blend, bone] : hinges) {
+      if (vertex.position.y <= y - blend) break;
+      vertex.bones = {vertex.bones[1], static_cast<uint8_t>(Index(bone))};
+      vertex.secondBoneWeight = Rgba8::Byte(SmoothStep(y - blend, y + blend, vertex.position.y));
+    }
+  });
+}
+
+Shape OnBothSides(const Shape& right) {
+  return right + right.Mirrored().Edited([](Vertex& vertex) {
+    for (uint8_t& bone : vertex.bones) bone = static_cast<uint8_t>(OnSide(Side::Left, static_cast<Bone>(bone)));
+  });
+}
+
+Shape Brushed(const Shape& shape, Color color, const std::function<float(Vec3)>& amount) {
+  return shape.Edited([&](Vertex& vertex) { vertex.color = Rgba8::From(Lerp(vertex.color.ToColor(), color, amount(vertex.position))); });
+}
+
+}  // namespace quillory
