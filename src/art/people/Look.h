@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/Palette.h"
+#include "engine/math/Math.h"
 
 namespace quillory {
 

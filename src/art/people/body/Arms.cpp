@@ -55,7 +55,7 @@ Shape DressedArm(const Look& look) {
 
 }  // namespace
 
-Shape Arms(const Look& look) {
+Shape ArmsShape(const Look& look) {
   const Form limb = Limb(look.physique);
   Shape arm = DressedArm(look);
   if (look.Has(Extra::Tattoos)) arm += Tattoos(limb);

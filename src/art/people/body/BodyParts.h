@@ -32,9 +32,9 @@ Shape Trimmings(const Look& look, const Form& trunk);
 inline constexpr float kWaistHeight = 0.93f;
 
 // In place and skinned.
-Shape Head(const Look& look);
-Shape Torso(const Look& look);
-Shape Arms(const Look& look);
-Shape Legs(const Look& look);
+Shape HeadShape(const Look& look);
+Shape TorsoShape(const Look& look);
+Shape ArmsShape(const Look& look);
+Shape LegsShape(const Look& look);
 
 }  // namespace quillory

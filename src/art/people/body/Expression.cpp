@@ -79,7 +79,7 @@ Shape Mouth(const Look& look, const Shape& ground) {
     if (look.Has(Extra::GoldTooth)) mouth += teeth(0.2f, 0.47f, 1, 0.006f).Painted(Palette::kGold).Glowing(0.3f);
   }
   const std::vector<Vec2> line = LipLine(face, 0);
-  for (const Vec2 corner : {line.front(), line.back()}) {
+  for (const Vec2& corner : {line.front(), line.back()}) {
     const Vec2 out(corner.x > 0 ? 1 : -1, 1);
     mouth += Stroke({corner + out * Vec2(-0.003f, 0.008f), corner + out * Vec2(0.003f, 0.002f), corner + out * Vec2(0.004f, -0.006f)}, 0.003f, 0.003f)
                  .Painted(Shadowed(look.skin));

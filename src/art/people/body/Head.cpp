@@ -48,7 +48,7 @@ Shape Ears(const Look& look) {
 
 Shape Scar(const Look& look, const Shape& skull) {
   Shape scar = Stroke({{0.098f, 0.16f}, {0.088f, 0.13f}, {0.083f, 0.095f}}, 0.006f, 0.002f);
-  for (const Vec2 at : {Vec2(0.094f, 0.146f), Vec2(0.087f, 0.128f), Vec2(0.085f, 0.11f)}) {
+  for (const Vec2& at : {Vec2(0.094f, 0.146f), Vec2(0.087f, 0.128f), Vec2(0.085f, 0.11f)}) {
     scar += Stroke({at + Vec2(-0.01f, 0.002f), at + Vec2(0.009f, -0.002f)}, 0.004f, 0.0025f);
   }
   return LaidOn(skull, scar).Painted(Shadowed(Flushed(look.skin)));
@@ -73,7 +73,7 @@ Form Skull(const Face& face) {
               16, 2.45f);
 }
 
-Shape Head(const Look& look) {
+Shape HeadShape(const Look& look) {
   const Form form = Skull(look.face);
   const Shape skull = form.Whole();
   const Shape jaw = Complexion(look, skull) + ChinBeard(look, form);

@@ -31,7 +31,7 @@ Shape TrouserLeg(const Look& look) {
 
 }  // namespace
 
-Shape Legs(const Look& look) {
+Shape LegsShape(const Look& look) {
   return OnBothSides((TrouserLeg(look) + Skinned(Shoe(look), Bone::RightFoot)).At(kHipHalfWidth, 0, 0));
 }
 

@@ -36,7 +36,7 @@ Form Trunk(const Physique& physique) {
               16, 2.5f);
 }
 
-Shape Torso(const Look& look) {
+Shape TorsoShape(const Look& look) {
   const Form trunk = Trunk(look.physique);
   const Shape cloth = trunk.Between(0.72f, kWaistHeight).Painted(look.clothes.trousers) + trunk.Between(kWaistHeight, 1.44f).Painted(look.clothes.top);
   const Shape shaded = cloth.Edited([](Vertex& vertex) {
