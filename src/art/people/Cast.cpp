@@ -55,10 +55,8 @@ Look EnergySeller() {
           .skin = kBrownSkin,
           .face = {.jaw = 0.95f, .noseWidth = 1.2f, .noseLength = 0.85f, .frown = -0.25f, .lids = 0, .smile = 1, .grin = 1},
           .hair = Hair::Afro,
-          .beard = Beard::Goatee,
           .hairColor = kBlackHair,
-          .clothes = {.shoes = kRed, .number = "365"},
-          .extras = {Extra::GoldTooth}};
+          .clothes = {.shoes = kRed, .number = "365"}};
 }
 
 Look MaxEnergySeller() {
@@ -120,10 +118,13 @@ Look Merchant() {
   return {.physique = {.height = 1.76f, .girth = 0.92f, .belly = 0.2f},
           .skin = kTanSkin,
           .face = {.eyes = kOlive, .jaw = 0.9f, .noseWidth = 0.9f, .noseLength = 1.4f, .frown = 0.2f, .lids = 0.7f, .smile = 0.9f, .smirk = -0.7f},
-          .beard = Beard::Goatee,
-          .hat = Hat::FlatCap,
+          .beard = Beard::Goatee, .hat = Hat::FlatCap,
           .hatColor = kOak,
           .clothes = {.outfit = Outfit::Shirt, .sleeves = Sleeves::Rolled, .top = kCream, .trousers = kWalnut, .shoes = kInk, .accent = kOlive}, .extras = {Extra::Waistcoat, Extra::Earring}};
+}
+
+std::vector<Look> Everybody() {
+ return {BlockGuard(), LunchGuard(), ToolSeller(), EnergySeller(), MaxEnergySeller(), BackpackSeller(), AgilitySeller(), Boss(), Chef(), Merchant()};
 }
 
 }  // namespace quillory::Cast

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "art/people/Look.h"
 
 /// The people of the prison.
@@ -18,5 +20,7 @@ Look AgilitySeller();
 Look Boss();
 Look Chef();
 Look Merchant();
+
+std::vector<Look> Everybody();
 
 }  // namespace quillory::Cast

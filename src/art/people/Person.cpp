@@ -19,7 +19,7 @@ void BuildSkeleton(Person& person, const Skeleton& skeleton) {
   for (const Side side : kSides) {
     const Bone hand = OnSide(side, RightHand);
     const Quat splay = side == Side::Right ? skeleton.ArmSplay() : Inverse(skeleton.ArmSplay());
-    person.sockets[static_cast<size_t>(side)] = person[hand].object.AddChild(NameOf(hand) + "Socket", splay * (Frame::kGrip * Vec3(Sign(side), 1, 1)), splay);
+    person.sockets[static_cast<size_t>(side)] = person[hand].object.AddChild(NameOf(hand) + "Socket", splay * (Frame::kGrip * Frame::kHandScale * Vec3(Sign(side), 1, 1)), splay);
   }
 }
 

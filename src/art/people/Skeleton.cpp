@@ -43,18 +43,18 @@ Skeleton::Skeleton(const Physique& physique)
   place(Chest, {0, 1.16f, 0});
   place(Neck, {0, 1.41f, -0.01f});
   place(Head, {0, 1.52f, 0});
-  place(Lids, kChin + Vec3(0, kEye.y, kEye.z));
-  place(Brows, kChin + Vec3(0, 0.235f, 0.135f));
-  place(RightEye, kChin + kEye);
+  place(Lids, kChin + Vec3(0, kEye.y, kEye.z) * kHeadScale);
+  place(Brows, kChin + Vec3(0, 0.235f, 0.135f) * kHeadScale);
+  place(RightEye, kChin + kEye * kHeadScale);
 
   const Vec3 shoulder(0.215f * physique.shoulders, 1.325f, -0.005f);
   const Vec3 wrist = shoulder + armSplay * kDown * kArm;
   place(RightArm, shoulder);
   place(RightForearm, shoulder + armSplay * kDown * kUpperArm);
   place(RightHand, wrist);
-  place(RightFingers, wrist + armSplay * kKnuckles);
-  place(RightFingertips, wrist + armSplay * kFingerJoints);
-  place(RightThumb, wrist + armSplay * kThumbRoot);
+  place(RightFingers, wrist + armSplay * kKnuckles * kHandScale);
+  place(RightFingertips, wrist + armSplay * kFingerJoints * kHandScale);
+  place(RightThumb, wrist + armSplay * kThumbRoot * kHandScale);
 
   place(RightThigh, {kHipHalfWidth, kHipHeight, 0});
   place(RightShin, {kHipHalfWidth, kKneeHeight, 0});

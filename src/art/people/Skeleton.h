@@ -72,7 +72,10 @@ inline constexpr float kHeel = -0.07f;  ///< Where the sole ends, along z from t
 inline constexpr float kToe = 0.18f;
 inline constexpr float kUpperArm = 0.26f;
 inline constexpr float kArm = 0.5f;  ///< From the shoulder to the wrist.
-inline constexpr Vec3 kChin{0, 1.455f, 0.015f};
+inline constexpr Vec3 kChin{0, 1.44f, 0.02f};
+/// The head and the hands are modelled life-size, as the points below are given, and then enlarged.
+inline constexpr float kHeadScale = 1.12f;
+inline constexpr float kHandScale = 1.17f;
 inline constexpr Vec3 kEye{0.055f, 0.186f, 0.113f};  ///< The right eyeball's centre, from the chin.
 // The right hand's, from the wrist of an arm that hangs straight down.
 inline constexpr Vec3 kKnuckles{0, -0.105f, 0};

@@ -29,8 +29,7 @@ class PersonTest : public AppTest {
 };
 
 TEST_F(PersonTest, EverybodyIsOneMeshOfHisOwnHeightWithinTheTriangleBudget) {
-  using namespace Cast;
-  for (const Look& look : {BlockGuard(), LunchGuard(), ToolSeller(), EnergySeller(), MaxEnergySeller(), BackpackSeller(), AgilitySeller(), Boss(), Chef(), Merchant()}) {
+  for (const Look& look : Cast::Everybody()) {
     const Model model = PersonModel(look);
     ASSERT_EQ(model.parts.size(), 1);
     const Mesh& mesh = *model.parts.front().mesh;

@@ -24,9 +24,7 @@ Shape Hand(Color skin) {
 Form Limb(const Physique& physique) {
   const float size = Lerp(1.f, physique.girth, 0.7f) + 0.4f * std::max(physique.girth - 1, 0.f);
   const auto section = [&](float y, float radius, float muscle, float z = 0) { return Form::Round(y, radius * size + muscle * physique.muscle, z * physique.muscle); };
-  return Form({Form::Round(-kArm, 0.04f), section(-0.43f, 0.046f, 0.008f), section(-0.33f, 0.057f, 0.02f), section(-kUpperArm, 0.054f, 0.012f),
-               section(-0.18f, 0.062f, 0.032f, 0.008f), section(-0.085f, 0.066f, 0.023f), section(-0.01f, 0.072f, 0.03f), section(0.045f, 0.054f, 0.026f),
-               Form::Round(0.07f + 0.02f * physique.muscle, 0)},
+  return Form({Form::Round(-kArm, 0.046f), section(-0.43f, 0.053f, 0.008f), section(-0.33f, 0.063f, 0.018f), section(-kUpperArm, 0.06f, 0.01f), section(-0.18f, 0.066f, 0.03f, 0.008f), section(-0.085f, 0.07f, 0.021f), section(-0.01f, 0.072f, 0.028f), section(0.04f, 0.052f, 0.024f), Form::Round(0.062f + 0.012f * physique.muscle, 0)},
               10);
 }
 
@@ -60,7 +58,7 @@ Shape ArmsShape(const Look& look) {
   Shape arm = DressedArm(look);
   if (look.Has(Extra::Tattoos)) arm += Tattoos(limb);
   if (look.Has(Extra::Wristbands)) arm += limb.Cover({-0.49f}, {-0.44f}, 0.009f).Painted(look.clothes.accent);
-  arm = Skinned(arm, Bone::RightForearm, {{-kUpperArm, 0.075f, Bone::RightArm}}) + Hand(look.skin).At(0, -kArm, 0);
+  arm = Skinned(arm, Bone::RightForearm, {{-kUpperArm, 0.075f, Bone::RightArm}}) + Hand(look.skin).Scaled(kHandScale).At(0, -kArm, 0);
   const Skeleton skeleton(look.physique);
   return OnBothSides(arm.Turned(skeleton.ArmSplay()).At(skeleton[Bone::RightArm]));
 }

@@ -88,7 +88,7 @@ Shape Ribbon(const std::vector<Vec2>& lower, const std::vector<Vec2>& upper, flo
 
 Shape Digits(std::string_view digits, float size, float height) {
   // Each figure is one line over the keys of a number pad, 7 8 9 on top.
-  constexpr std::string_view kFigures[] = {"871398", "82", "796413", "795631", "6482", "974631", "971364", "792", "64139746", "647931"};
+  constexpr std::string_view kFigures[] = {"871398", "82", "796413", "795631", "74693", "974631", "971364", "792", "64139746", "647931"};
   Shape result;
   for (size_t i = 0; i < digits.size(); ++i) {
     const float middle = (static_cast<float>(i) - static_cast<float>(digits.size() - 1) / 2) * 0.82f;

@@ -1,13 +1,32 @@
 #include "art/people/body/Form.h"
 
-#include <span>
+
+
+#include <map>
 
 #include "art/kit/Solids.h"
 
 namespace quillory {
 namespace {
 
+constexpr float kTuck = -0.003f;
+constexpr float kThickestWithoutRims = 0.0065f;
+
 using Rings = std::vector<std::vector<Vec3>>;
+
+/// Gives the vertices in one place, as at a tip, the direction of their normals' sum.
+void ShareNormals(Mesh& mesh) {
+  std::map<std::array<int, 3>, Vec3> sums;
+  const auto sumAt = [&](Vec3 position) -> Vec3& {
+    const Int3 cell(glm::round(position * 1e4f));
+    return sums[{cell.x, cell.y, cell.z}];
+  };
+  for (const Vertex& vertex : mesh.vertices) sumAt(vertex.position) += vertex.normal;
+  for (Vertex& vertex : mesh.vertices) {
+    const Vec3 normal = Normalized(sumAt(vertex.position));
+    vertex.normal = normal == kZero ? kUp : normal;
+  }
+}
 
 /// Joins rings of equal length into a smoothly shaded tube.
 Shape Joined(const Rings& rings) {
@@ -32,14 +51,7 @@ Shape Joined(const Rings& rings) {
     addTriangle(a, b, isRightHalf ? b + sides : a + sides);
     addTriangle(isRightHalf ? a : b, b + sides, a + sides);
   }
-  for (const size_t end : {size_t{0}, rings.size() - 1}) {
-    if (Distance(rings[end].front(), rings[end][sides / 2]) > 1e-5f) continue;
-    const std::span tip(mesh.vertices.data() + end * sides, sides);
-    Vec3 sum;
-    for (const Vertex& vertex : tip) sum += vertex.normal;
-    for (Vertex& vertex : tip) vertex.normal = sum;
-  }
-  for (Vertex& vertex : mesh.vertices) vertex.normal = vertex.normal == kZero ? kUp : glm::normalize(vertex.normal);
+  ShareNormals(mesh);
   return Shape(std::move(mesh));
 }
 
@@ -65,21 +77,23 @@ Shape Form::Between(float bottom, float top) const {
   return Joined(rings);
 }
 
-Shape Form::Cover(const Edge& bottom, const Edge& top, float thickness, int rows) const {
+Shape Form::Cover(const Edge& bottom, const Edge& top, float thickness) const {
   Rings rings;
-  const auto addRing = [&](int row, float lift) {
+  // It bends at the form's own sections, so that the form never shows through.
+  const auto addRing = [&](int section, float lift) {
     rings.push_back(Ring([&](float degrees) {
       const float from = LevelOf(HeightOf(bottom, degrees));
       const float to = LevelOf(HeightOf(top, degrees));
-      const float level = Lerp(from, to, static_cast<float>(row) / static_cast<float>(rows));
-      return Point(level, degrees) + Normal(level, degrees) * (to > from ? lift : -thickness);
+      const float level = std::max(from, std::min(static_cast<float>(section), to));
+      return Point(level, degrees) + Normal(level, degrees) * (to > from ? lift : kTuck);
     }));
   };
-  constexpr float kTuck = -0.003f;
-  const bool hasRims = thickness > 0.005f;
-  if (hasRims && std::ranges::max(bottom) > sections.front().y) addRing(0, kTuck);
-  for (int row = 0; row <= rows; ++row) addRing(row, thickness);
-  if (hasRims && std::ranges::min(top) < sections.back().y) addRing(rows, kTuck);
+  const int first = FloorToInt(LevelOf(std::ranges::min(bottom)));
+  const int last = CeilToInt(LevelOf(std::ranges::max(top)));
+  const bool hasRims = thickness > kThickestWithoutRims;
+  if (hasRims && std::ranges::max(bottom) > sections.front().y) addRing(first, kTuck);
+  for (int section = first; section <= last; ++section) addRing(section, thickness);
+  if (hasRims && std::ranges::min(top) < sections.back().y) addRing(last, kTuck);
   return Joined(rings);
 }
 

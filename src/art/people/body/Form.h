@@ -27,7 +27,7 @@ class Form {
   Shape Whole() const { return Between(sections.front().y, sections.back().y); }
   Shape Between(float bottom, float top) const;
   /// A layer over the surface with its rims tucked in: hair, a beard, a belt, a cuff.
-  Shape Cover(const Edge& bottom, const Edge& top, float thickness, int rows = 1) const;
+  Shape Cover(const Edge& bottom, const Edge& top, float thickness) const;
   /// The surface at that height; `degrees` is 0 at the front and 90 at +x.
   Vec3 At(float y, float degrees) const { return Point(LevelOf(y), degrees); }
 

@@ -28,7 +28,7 @@ Shape Afro(const Form& skull) {
   const Shape puff = Blob({0.195f, 0.15f, 0.185f}, 14).Warped([](Vec3 p) {
     return p * (1 + 0.05f * std::sin(p.x * 55 + 1) * std::sin(p.y * 50) + 0.035f * std::sin(p.z * 60));
   });
-  return puff.Turned(-24, 0, 0).At(0, 0.325f, -0.045f) + skull.Cover(kHairline, {0.31f}, 0.012f, 2);
+  return puff.Turned(-24, 0, 0).At(0, 0.325f, -0.045f) + skull.Cover(kHairline, {0.31f}, 0.012f);
 }
 
 Shape Mohawk() {
@@ -42,11 +42,11 @@ Shape Mohawk() {
 Shape Cut(const Look& look, const Form& skull) {
   const bool isUnderHat = look.hat != Hat::None;
   if (look.hair == Hair::Bald) return {};
-  if (look.hair == Hair::Horseshoe) return skull.Cover({0.3f, 0.3f, 0.3f, 0.18f, 0.2f, 0.14f, 0.11f, 0.1f, 0.1f}, {0.2f, 0.25f, 0.265f, 0.26f, 0.25f}, 0.018f, 2);
-  if (isUnderHat) return skull.Cover(kHairline, {0.27f}, 0.008f, 2);
+  if (look.hair == Hair::Horseshoe) return skull.Cover({0.3f, 0.3f, 0.3f, 0.18f, 0.2f, 0.14f, 0.11f, 0.1f, 0.1f}, {0.2f, 0.25f, 0.265f, 0.26f, 0.25f}, 0.018f);
+  if (isUnderHat) return skull.Cover(kHairline, {0.27f}, 0.008f);
   if (look.hair == Hair::Afro) return Afro(skull);
   if (look.hair == Hair::Mohawk) return Mohawk();
-  const Shape cap = skull.Cover(kHairline, kCrown, 0.014f, 5);
+  const Shape cap = skull.Cover(kHairline, kCrown, 0.014f);
   return look.hair == Hair::Quiff ? cap + Quiff() : look.hair == Hair::Slick ? cap + SlickedBack() : cap;
 }
 
@@ -63,7 +63,7 @@ Shape ChinBeard(const Look& look, const Form& skull) {
     return Sweep({{0, 0.025f, 0.128f, 0.026f}, {0, 0, 0.132f, 0.024f}, {0, -0.035f, 0.145f, 0.006f}}, 6).Scaled({1.25f, 1, 1}).Painted(look.hairColor);
   }
   if (look.beard != Beard::Full) return {};
-  const Shape beard = skull.Cover({0}, {0.1f, 0.1f, 0.12f, 0.17f, 0.125f, 0, 0, 0, 0}, 0.013f, 5).Edited([](Vertex& vertex) {
+  const Shape beard = skull.Cover({0}, {0.1f, 0.1f, 0.12f, 0.17f, 0.125f, 0, 0, 0, 0}, 0.013f).Edited([](Vertex& vertex) {
     const float hang = SmoothStep(0.045f, -0.01f, vertex.position.y) * SmoothStep(0, 0.11f, vertex.position.z);
     vertex.position += Vec3(0, -0.045f, 0.022f) * hang;
   });

@@ -80,7 +80,7 @@ Shape HeadShape(const Look& look) {
   Shape head = jaw + Mouth(look, jaw) + Moustache(look) + Nose(look) + Ears(look) + Hairdo(look, form) +
                Headwear(look, form) + Eyewear(look);
   if (look.Has(Extra::Scar)) head += Scar(look, skull);
-  return (Skinned(head, Bone::Head) + EyesAndBrows(look, skull)).At(Frame::kChin);
+  return (Skinned(head, Bone::Head) + EyesAndBrows(look, skull)).Scaled(Frame::kHeadScale).At(Frame::kChin);
 }
 
 }  // namespace quillory

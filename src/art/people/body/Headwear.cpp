@@ -11,10 +11,10 @@ Shape PutOn(const Shape& hat) { return hat.Turned(-9, 0, 0).At(0, 0.252f, -0.004
 
 Form::Section Rim(float y, float radius, float z = 0) { return {y, radius, z + radius + 0.008f, z - radius - 0.008f}; }
 
-Shape Peak(float reach) { return Blob({0.125f, 0.011f, reach}, 10).Turned(16, 0, 0).At(0, 0.008f, 0.125f); }
+Shape Peak(float reach) { return Blob({0.14f, 0.011f, reach}, 12).Warped([](Vec3 p) { return p + kDown * 1.2f * p.x * p.x; }).Turned(19, 0, 0).At(0, 0.02f, 0.115f); }
 
 Shape Bandana(Color color, const Form& skull) {
-  const Shape cloth = skull.Cover({0.266f, 0.26f, 0.225f, 0.19f, 0.18f}, {1}, 0.013f, 4);
+  const Shape cloth = skull.Cover({0.266f, 0.26f, 0.225f, 0.19f, 0.18f}, {1}, 0.013f);
   const Shape tail = Sweep({{0, 0.2f, -0.165f, 0.01f}, {0.03f, 0.16f, -0.18f, 0.021f}, {0.045f, 0.1f, -0.175f, 0.004f}}, 4);
   Shape dots;
   for (const Vec2& at : {Vec2(0, 0.287f), Vec2(0.036f, 0.312f), Vec2(0.07f, 0.282f)}) dots += Plate(Oval(at, Vec2(0.008f), 6), 0.003f);
@@ -33,7 +33,7 @@ Shape GuardCap(Color color) {
   const Form crown({Rim(0.04f, 0.14f), Rim(0.082f, 0.178f, 0.008f), Rim(0.098f, 0.174f, 0.008f), Rim(0.116f, 0.1f), Form::Round(0.12f, 0)}, 14);
   const Shape top = crown.Whole().Warped([](Vec3 p) { return p + kUp * (p.z + 0.1f) * 0.15f * SmoothStep(0.04f, 0.09f, p.y); });
   const Shape badge = Plate(Star({0, 0}, 0.034f), 0.01f).Turned(20, 0, 0).At(0, 0.078f, 0.171f);
-  return PutOn(top.Painted(color) + (band.Whole() + Peak(0.095f)).Painted(kInk).Glossy() +
+  return PutOn(top.Painted(color) + (band.Whole() + Peak(0.115f)).Painted(kInk).Glossy() +
                (badge + band.Cover({0.022f}, {0.031f}, 0.003f)).Painted(kGold).Glossy());
 }
 
@@ -46,7 +46,7 @@ Shape ChefHat() {
 
 Shape FlatCap(Color color) {
   const Form crown({Rim(0, 0.141f), Rim(0.035f, 0.162f, 0.02f), Rim(0.07f, 0.148f, 0.014f), Rim(0.102f, 0.09f), Form::Round(0.11f, 0)}, 14, 2.3f);
-  return PutOn(crown.Whole().Painted(color) + (Peak(0.085f) + Blob({0.016f, 0.009f, 0.016f}, 6).At(0, 0.112f, 0)).Painted(color.Shaded(0.75f)));
+  return PutOn(crown.Whole().Painted(color) + (Peak(0.105f) + Blob({0.016f, 0.009f, 0.016f}, 6).At(0, 0.112f, 0)).Painted(color.Shaded(0.75f)));
 }
 
 }  // namespace

@@ -20,11 +20,11 @@ Shape Shoe(const Look& look) {
 
 Shape TrouserLeg(const Look& look) {
   const auto section = [&](float y, float radius, float fat, float z = 0) { return Form::Round(y, radius + fat * (look.physique.girth - 1), z); };
-  const Form leg({section(0.115f, 0.064f, 0.03f), section(0.19f, 0.068f, 0.04f), section(0.36f, 0.079f, 0.06f, -0.004f), section(kKneeHeight, 0.079f, 0.06f, 0.006f),
-                  section(0.55f, 0.088f, 0.07f, 0.003f), section(0.72f, 0.099f, 0.09f), section(0.83f, 0.094f, 0.09f), section(0.9f, 0.05f, 0.05f)},
+  const Form leg({section(0.115f, 0.074f, 0.03f), section(0.19f, 0.079f, 0.04f), section(0.36f, 0.088f, 0.06f, -0.004f), section(kKneeHeight, 0.088f, 0.06f, 0.006f),
+                  section(0.55f, 0.096f, 0.07f, 0.003f), section(0.72f, 0.107f, 0.1f), section(0.82f, 0.103f, 0.1f), section(0.9f, 0.06f, 0.05f)},
                  10);
   const Color cloth = look.clothes.trousers;
-  const Shape shaded = Brushed(leg.Whole().Painted(cloth), cloth.Shaded(0.75f), [](Vec3 p) { return 0.7f * SmoothStep(-0.03f, -0.1f, p.x) + 0.4f * SmoothStep(0.4f, 0.1f, p.y); });
+  const Shape shaded = Brushed(leg.Whole().Painted(cloth), cloth.Shaded(0.75f), [](Vec3 p) { return 0.7f * SmoothStep(-0.03f, -0.1f, p.x) * SmoothStep(0.8f, 0.6f, p.y) + 0.4f * SmoothStep(0.4f, 0.1f, p.y); });
   const Shape turnUp = leg.Cover({0.116f}, {0.16f}, 0.009f).Painted(Lerp(cloth, kWhite, 0.12f));
   return Skinned(shaded + turnUp, Bone::RightShin, {{kKneeHeight, 0.09f, Bone::RightThigh}, {0.86f, 0.07f, Bone::Hips}});
 }
@@ -32,7 +32,7 @@ Shape TrouserLeg(const Look& look) {
 }  // namespace
 
 Shape LegsShape(const Look& look) {
-  return OnBothSides((TrouserLeg(look) + Skinned(Shoe(look), Bone::RightFoot)).At(kHipHalfWidth, 0, 0));
+  return OnBothSides((TrouserLeg(look) + Skinned(Shoe(look).Scaled({1.17f, 1, 1}), Bone::RightFoot)).At(kHipHalfWidth, 0, 0));
 }
 
 }  // namespace quillory

@@ -19,19 +19,18 @@ Form Trunk(const Physique& physique) {
   const float belly = physique.belly;
   const float muscle = physique.muscle;
   const float shoulders = 0.215f * physique.shoulders;
-  const float hips = 0.105f + 0.092f * girth;
-  const float waist = 0.178f * girth;
+  const float hips = 0.112f + 0.097f * girth;
+  const float waist = 0.04f + 0.148f * girth;
   const float depth = 0.125f * girth;
   const float neck = NeckRadius(physique);
   return Form({Form::Round(0.72f, 0),
-               {0.76f, hips * 0.75f, depth * 0.7f, -depth * 0.8f},
-               {0.84f, hips, depth * 0.95f + 0.02f * belly, -depth * 1.05f},
+               {0.745f, hips * 0.7f, depth * 0.45f, -depth * 0.6f}, {0.83f, hips, depth * 0.88f + 0.015f * belly, -depth},
                {kWaistHeight, Lerp(waist, hips, 0.4f) + 0.025f * belly, depth + 0.075f * belly, -depth},
                {1.01f, waist + 0.05f * belly, depth + 0.125f * belly, -depth * 0.95f},
                {1.11f, Lerp(waist, shoulders, 0.35f) + 0.035f * belly, depth * 1.04f + 0.11f * belly + 0.01f * muscle, -depth},
                {1.22f, Lerp(waist, shoulders, 0.75f), depth * 1.06f + 0.045f * belly + 0.045f * muscle, -depth - 0.025f * muscle},
                {1.32f, shoulders, depth * 0.95f + 0.035f * muscle, -depth - 0.025f * muscle},
-               {1.39f, shoulders * 0.92f, depth * 0.7f + 0.015f * muscle, -depth * 0.82f - 0.015f * muscle},
+               {1.385f, shoulders * 0.98f, depth * 0.7f + 0.015f * muscle, -depth * 0.82f - 0.015f * muscle},
                {1.44f, neck * 1.2f + 0.02f * muscle, neck * 0.8f, -neck * 1.1f}},
               16, 2.5f);
 }
@@ -41,7 +40,7 @@ Shape TorsoShape(const Look& look) {
   const Shape cloth = trunk.Between(0.72f, kWaistHeight).Painted(look.clothes.trousers) + trunk.Between(kWaistHeight, 1.44f).Painted(look.clothes.top);
   const Shape shaded = cloth.Edited([](Vertex& vertex) {
     const float underArm = SmoothStep(0.6f, 1, std::abs(vertex.normal.x)) * SmoothStep(0.9f, 1.2f, vertex.position.y);
-    vertex.color = Rgba8::From(vertex.color.ToColor().Shaded(1 - 0.2f * underArm - 0.2f * SmoothStep(0.82f, 0.72f, vertex.position.y)));
+    vertex.color = Rgba8::From(vertex.color.ToColor().Shaded(1 - 0.2f * underArm ));
   });
   return Skinned(shaded + Trimmings(look, trunk), Bone::Hips, {{0.99f, 0.07f, Bone::Spine}, {1.16f, 0.09f, Bone::Chest}}) + Neck(look);
 }

@@ -55,7 +55,7 @@ Shape Buckle() {
 
 Shape Overalls(const Dummy& dummy) {
   const std::string& number = dummy.look.clothes.number;
-  const Shape undershirt = dummy.form.Cover({1.3f, 1.41f, 1.44f, 1.44f, 1.44f, 1.44f, 1.44f, 1.44f, 1.44f}, {1.44f}, 0.004f, 3).Painted(kPorcelain);
+  const Shape undershirt = dummy.form.Cover({1.3f, 1.41f, 1.44f, 1.44f, 1.44f, 1.44f, 1.44f, 1.44f, 1.44f}, {1.44f}, 0.005f).Painted(kPorcelain);
   const Shape front = Placket(dummy, 1.3f, kCream) + Pocket(dummy.pocketX, dummy.cloth) + NumberPatch(number, {-dummy.pocketX, 1.235f}, 0.034f);
   return undershirt + Collar(dummy, 0.022f, 0.05f) + Belt(dummy, dummy.cloth.Shaded(0.8f), 0.006f) + LaidOn(dummy.surface, front) +
          LaidOn(dummy.surface, NumberPatch(number, {0, 1.24f}, 0.07f), 180);
@@ -64,7 +64,7 @@ Shape Overalls(const Dummy& dummy) {
 /// With the top of the overalls rolled down and its sleeves knotted at the waist.
 Shape Vest(const Dummy& dummy) {
   const Color rolled = dummy.look.clothes.trousers.Shaded(0.9f);
-  const Shape neckline = dummy.form.Cover({1.28f, 1.31f, 1.405f, 1.42f, 1.42f, 1.42f, 1.41f, 1.38f, 1.37f}, {1.44f}, 0.005f, 3).Painted(dummy.look.skin);
+  const Shape neckline = dummy.form.Cover({1.28f, 1.31f, 1.405f, 1.42f, 1.42f, 1.42f, 1.41f, 1.38f, 1.37f}, {1.44f}, 0.005f).Painted(dummy.look.skin);
   const Shape sleeve = Sweep({{0.005f, 0, 0.02f, 0.018f}, {0.04f, -0.06f, 0.022f, 0.028f}, {0.05f, -0.13f, 0.012f, 0.024f}});
   const Shape knot = (Blob({0.036f, 0.032f, 0.03f}, 6).At(0, 0, 0.025f) + sleeve.Symmetric()).At(dummy.form.At(kWaistHeight, 0));
   return neckline + Belt(dummy, rolled, 0.02f) + knot.Painted(rolled.Shaded(0.93f)) +
@@ -114,7 +114,7 @@ Shape Garment(const Dummy& dummy) {
 
 Shape Waistcoat(const Dummy& dummy) {
   const Color color = dummy.look.clothes.accent;
-  const Shape cloth = dummy.form.Cover({0.985f, 0.94f, 0.965f, 0.97f, 0.97f, 0.97f, 0.97f, 0.97f, 0.97f}, {1.14f, 1.3f, 1.41f, 1.415f, 1.415f, 1.415f, 1.415f, 1.41f, 1.41f}, 0.014f, 5);
+  const Shape cloth = dummy.form.Cover({0.985f, 0.94f, 0.965f, 0.97f, 0.97f, 0.97f, 0.97f, 0.97f, 0.97f}, {1.14f, 1.3f, 1.41f, 1.415f, 1.415f, 1.415f, 1.415f, 1.41f, 1.41f}, 0.014f);
   const Shape welt = Stroke({{0.07f, 1.05f}, {0.135f, 1.06f}}, 0.012f, 0.004f).Symmetric().Painted(color.Shaded(0.65f));
   return cloth.Painted(color) + LaidOn(cloth, Buttons(0, 1.115f, 3, 0.05f).Painted(kGold) + welt);
 }
