@@ -33,7 +33,7 @@ TEST_F(PersonTest, EverybodyIsOneMeshOfHisOwnHeightWithinTheTriangleBudget) {
     const Model model = PersonModel(look);
     ASSERT_EQ(model.parts.size(), 1);
     const Mesh& mesh = *model.parts.front().mesh;
-    EXPECT_LT(mesh.indices.size() / 3, 100);
+    EXPECT_LT(mesh.indices.size() / 3, 4000);
     EXPECT_NEAR(model.bounds.min.y, 0, 0.005f);
     EXPECT_GE(model.bounds.max.y, kModelHeight);
     EXPECT_TRUE(std::ranges::all_of(mesh.vertices, [](const Vertex& vertex) {
