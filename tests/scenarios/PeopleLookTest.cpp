@@ -5,6 +5,7 @@
 #include "art/people/clips/Clips.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "scenes/GameScenes.h"
 #include "support/PlayTest.h"
 
 namespace quillory {
@@ -17,8 +18,10 @@ class PeopleLookTest : public PlayTest {
 
   PeopleLookTest() {
     Build([&](SceneObject& stage) {
-      stage.Add<Environment>();
-      stage.Add<MeshRenderer>((Box({60, 0.2f, 30}).At(0, -0.1f, 0).Painted(Palette::kConcrete) + Box({60, 12, 0.2f}).At(0, 6, 4).Painted(Palette::kTeal)).ToModel());
+      stage.Add<Environment>().day.sun = {0.4f, 0.36f, 0.3f};
+      stage.Add<MeshRenderer>((Box({60, 0.2f, 30}).At(0, -0.1f, 0).Painted(Palette::kConcrete) +
+                               Box({60, 12, 0.2f}).At(0, 6, 4).Painted(Palette::kTeal))
+                                  .ToModel());
       camera = stage.AddChild("Camera").Add<Camera>();
       for (const Look& look : Cast::Everybody()) {
         people.push_back(BuildPerson(stage.AddChild("Person", PlaceOf(people.size()), Euler(0, 180, 0)), look));
@@ -35,16 +38,16 @@ class PeopleLookTest : public PlayTest {
     for (const Person& person : people) Feet(person).SetRotation(Euler(0, yaw, 0));
   }
 
-  Bitmap Shoot(const std::string& name, Vec3 target, Vec3 offset, float fieldOfView) {
+  void Shoot(const std::string& name, Vec3 target, Vec3 offset, float fieldOfView) {
     camera->fieldOfView = fieldOfView;
     camera->transform.SetPosition(target + offset);
     camera->transform.LookAt(target);
-    return Screenshot("people-" + name);
+    Screenshot("people-" + name);
   }
 
-  Bitmap ShootRow(const std::string& name) {
+  void ShootRow(const std::string& name) {
     SetScreenSize({2000, 600});
-    return Shoot(name, kUp, {0, 1.5f, -12}, 14);
+    Shoot(name, kUp, {0, 1.5f, -12}, 14);
   }
 
   Ref<Camera> camera;
@@ -62,7 +65,8 @@ TEST_F(PeopleLookTest, TheCastStandsInARow) {
 TEST_F(PeopleLookTest, FacesHoldUpFromAMetreAway) {
   SetScreenSize({480, 600});
   Face(165);
-  for (size_t i = 0; i < people.size(); ++i) Shoot("face-" + std::to_string(i), people[i][Bone::Head].Position() + kUp * 0.07f, {0, 0, -1.1f}, 44);
+  for (size_t i = 0; i < people.size(); ++i)
+    Shoot("face-" + std::to_string(i), people[i][Bone::Head].Position() + kUp * 0.07f, {0, 0, -1.1f}, 44);
 }
 
 TEST_F(PeopleLookTest, TheCastWalksAndRuns) {
@@ -72,7 +76,8 @@ TEST_F(PeopleLookTest, TheCastWalksAndRuns) {
     for (size_t frame = 0; frame < 80; ++frame) {
       for (size_t i = 0; i < people.size(); ++i) {
         const auto framesLeft = static_cast<float>(79 - std::max(frame, 4 * i));
-        Feet(people[i]).SetPosition(PlaceOf(i) - Feet(people[i]).Forward() * speed * framesLeft * static_cast<float>(kFrame));
+        Feet(people[i]).SetPosition(PlaceOf(i) -
+                                    Feet(people[i]).Forward() * speed * framesLeft * static_cast<float>(kFrame));
       }
       Frames();
     }
@@ -90,6 +95,43 @@ TEST_F(PeopleLookTest, TheCastSitsOnABench) {
   Face(140);
   Wait(1);
   ShootRow("sitting");
+}
+
+using PeopleInTheBlockTest = PlayTest;
+
+TEST_F(PeopleInTheBlockTest, AGuardMarchesThreeInmatesDownTheCorridor) {
+  setup.scenes = GameScenes();
+  const struct {
+    Look look;
+    Vec3 arrival;
+    float speed;
+  } walkers[] = {{Cast::BlockGuard(), {0.3f, 0, -1.15f}, 1.3f},
+                 {Cast::ToolSeller(), {0.7f, 0, -2.25f}, 1.45f},
+                 {Cast::MaxEnergySeller(), {-0.3f, 0, -2.6f}, 1.35f},
+                 {Cast::AgilitySeller(), {0.1f, 0, -3.5f}, 1.25f}};
+  constexpr int kFrames = 62;
+  std::vector<Person> people;
+  for (const auto& walker : walkers) {
+    Build([&](SceneObject& object) {
+      people.push_back(BuildPerson(object, walker.look));
+    }).transform.SetRotation(Euler(0, 90, 0));
+  }
+  people.front().Hold(Side::Right, "Baton", BatonModel());
+  for (int left = kFrames; left >= 0; --left) {
+    for (size_t i = 0; i < people.size(); ++i) {
+      people[i].body->Parent()->transform.SetPosition(walkers[i].arrival -
+                                                      kRight * walkers[i].speed * static_cast<float>(left * kFrame));
+    }
+    Frames();
+  }
+  Camera& camera = *Camera::Live();
+  camera.fieldOfView = 46;
+  camera.transform.SetPose({3.4f, 1.45f, -3.4f}, Euler(8, -69, 0));
+  Screenshot("people-in-the-corridor");
+  for (const Person& person : people) {
+    EXPECT_EQ(person.animator->StateName(), "Walk");
+    EXPECT_TRUE(person.renderer->IsVisible());
+  }
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ AnimatorGraph Gait::Graph(const Physique& physique) {
   for (const char* state : {"Idle", "Sit"}) graph.SetSpeedParameter(state, "RestRate");
   graph.AddParameter("RestRate", 1 / (physique.girth * physique.Scale()));
   AddStrides(graph);
-  for (const char* stride : {"Walk", "Run"}) graph.AddTransition(stride, "Idle", kFadeSeconds, {IntIs("Gait", Standing)});
+  for (const char* stride : {"Walk", "Run"})
+    graph.AddTransition(stride, "Idle", kFadeSeconds, {IntIs("Gait", Standing)});
   graph.AddTransition("Idle", "Walk", kFadeSeconds, {IntIs("Gait", Walking)});
   graph.AddTransition("Idle", "Run", kFadeSeconds, {IntIs("Gait", Running)});
   graph.AddTransitionFromAny("Sit", kSitSeconds, {BoolIs("Sitting", true)});

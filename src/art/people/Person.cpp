@@ -19,7 +19,8 @@ void BuildSkeleton(Person& person, const Skeleton& skeleton) {
   for (const Side side : kSides) {
     const Bone hand = OnSide(side, RightHand);
     const Quat splay = side == Side::Right ? skeleton.ArmSplay() : Inverse(skeleton.ArmSplay());
-    person.sockets[static_cast<size_t>(side)] = person[hand].object.AddChild(NameOf(hand) + "Socket", splay * (Frame::kGrip * Frame::kHandScale * Vec3(Sign(side), 1, 1)), splay);
+    person.sockets[static_cast<size_t>(side)] = person[hand].object.AddChild(
+        NameOf(hand) + "Socket", splay * (Frame::kGrip * Frame::kHandScale * Vec3(Sign(side), 1, 1)), splay);
   }
 }
 
@@ -53,6 +54,7 @@ Person BuildPerson(SceneObject& owner, const Look& look) {
 
   person.renderer = body.Add<MeshRenderer>(PersonModel(look));
   person.renderer->SetBones({person.bones.begin(), person.bones.end()});
+  for (const Side side : kSides) person.Grip(side, Person::kRelaxedGrip);
   person.animator = body.Add<Animator>(Gait::Graph(look.physique));
   person.animator->SetRig(RigOf(person));
   body.Add<Gait>();

@@ -9,6 +9,8 @@ namespace quillory {
 
 /// What a scene needs of a figure that it has built.
 struct Person {
+  static constexpr float kRelaxedGrip = 0.35f;
+
   /// Scaled to the person's height, with the renderer, the animator and the Gait on it. IkListeners go here too.
   Ref<SceneObject> body;
   Ref<MeshRenderer> renderer;
@@ -21,7 +23,7 @@ struct Person {
   Transform& operator[](Bone bone) const { return *bones[Index(bone)]; }
   SceneObject& Socket(Side side) const { return *sockets[static_cast<size_t>(side)]; }
 
-  /// 0 is a relaxed hand and 1 a fist round a handle; -0.3 holds it flat.
+  /// 0 is an open hand and 1 a fist round a handle.
   void Grip(Side side, float closed) const;
   /// Closes the hand on a new object that shows `prop`.
   SceneObject& Hold(Side side, std::string name, Model prop) const;

@@ -11,17 +11,30 @@ struct BoneInfo {
 };
 
 constexpr BoneInfo kBones[] = {
-    {"Hips", Hips},          {"Spine", Hips},        {"Chest", Spine},
-    {"Neck", Chest},         {"Head", Neck},         {"Lids", Head},
-    {"Brows", Head},         {"Eye", Head},          {"Arm", Chest},
-    {"Forearm", RightArm},   {"Hand", RightForearm}, {"Fingers", RightHand},
-    {"Fingertips", RightFingers}, {"Thumb", RightHand}, {"Thigh", Hips},
-    {"Shin", RightThigh},    {"Foot", RightShin},
+    {"Hips", Hips},
+    {"Spine", Hips},
+    {"Chest", Spine},
+    {"Neck", Chest},
+    {"Head", Neck},
+    {"Lids", Head},
+    {"Brows", Head},
+    {"Eye", Head},
+    {"Arm", Chest},
+    {"Forearm", RightArm},
+    {"Hand", RightForearm},
+    {"Fingers", RightHand},
+    {"Fingertips", RightFingers},
+    {"Thumb", RightHand},
+    {"Thigh", Hips},
+    {"Shin", RightThigh},
+    {"Foot", RightShin},
 };
 
 Side SideOf(Bone bone) { return bone >= LeftEye ? Side::Left : Side::Right; }
 
-const BoneInfo& InfoOf(Bone bone) { return kBones[Index(bone) - (bone >= LeftEye ? Index(LeftEye) - Index(RightEye) : 0)]; }
+const BoneInfo& InfoOf(Bone bone) {
+  return kBones[Index(bone) - (bone >= LeftEye ? Index(LeftEye) - Index(RightEye) : 0)];
+}
 
 }  // namespace
 

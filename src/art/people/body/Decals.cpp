@@ -12,7 +12,8 @@ std::vector<Vec2> Divided(const std::vector<Vec2>& points) {
   std::vector<Vec2> result{points.front()};
   for (size_t i = 1; i < points.size(); ++i) {
     const float steps = std::ceil(Distance(points[i - 1], points[i]) / kLongestLine);
-    for (int step = 1; step <= static_cast<int>(steps); ++step) result.push_back(Lerp(points[i - 1], points[i], static_cast<float>(step) / steps));
+    for (int step = 1; step <= static_cast<int>(steps); ++step)
+      result.push_back(Lerp(points[i - 1], points[i], static_cast<float>(step) / steps));
   }
   return result;
 }
@@ -24,7 +25,8 @@ Vertex FrontAt(const Mesh& mesh, Vec2 point) {
     const Vertex& a = mesh.vertices[mesh.indices[i]];
     const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
     const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
-    Vec3 shares(Area(point, b.position, c.position), Area(a.position, point, c.position), Area(a.position, b.position, point));
+    Vec3 shares(Area(point, b.position, c.position), Area(a.position, point, c.position),
+                Area(a.position, b.position, point));
     const float area = shares.x + shares.y + shares.z;
     if (area < 1e-8f || std::min({shares.x, shares.y, shares.z}) < -1e-4f * area) continue;
     shares /= area;
@@ -32,7 +34,8 @@ Vertex FrontAt(const Mesh& mesh, Vec2 point) {
     if (z > front.position.z) front = {{point, z}, Normalized(glm::mat3(a.normal, b.normal, c.normal) * shares)};
   }
   if (front.position.z > -kInfinity) return front;
-  return std::ranges::min(mesh.vertices, {}, [&](const Vertex& vertex) { return Distance(Vec2(vertex.position), point); });
+  return std::ranges::min(mesh.vertices, {},
+                          [&](const Vertex& vertex) { return Distance(Vec2(vertex.position), point); });
 }
 
 }  // namespace
@@ -88,7 +91,8 @@ Shape Ribbon(const std::vector<Vec2>& lower, const std::vector<Vec2>& upper, flo
 
 Shape Digits(std::string_view digits, float size, float height) {
   // Each figure is one line over the keys of a number pad, 7 8 9 on top.
-  constexpr std::string_view kFigures[] = {"871398", "82", "796413", "795631", "74693", "974631", "971364", "792", "64139746", "647931"};
+  constexpr std::string_view kFigures[] = {"871398", "82",     "796413", "795631",   "74693",
+                                           "974631", "971364", "792",    "64139746", "647931"};
   Shape result;
   for (size_t i = 0; i < digits.size(); ++i) {
     const float middle = (static_cast<float>(i) - static_cast<float>(digits.size() - 1) / 2) * 0.82f;

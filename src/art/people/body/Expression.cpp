@@ -12,14 +12,16 @@ constexpr Color kInsideMouth = Color::Hex(0x5a1e24);
 /// The part of a ball that lies between two angles from its top.
 Shape Zone(float radius, std::initializer_list<float> degrees, int sides) {
   std::vector<Vec2> profile;
-  for (const float angle : degrees) profile.push_back(Vec2(std::sin(Radians(angle)), std::cos(Radians(angle))) * radius);
+  for (const float angle : degrees)
+    profile.push_back(Vec2(std::sin(Radians(angle)), std::cos(Radians(angle))) * radius);
   return Lathe(profile, sides).Edited([](Vertex& vertex) { vertex.normal = Normalized(vertex.position); });
 }
 
 Shape Eyeball(const Face& face) {
   const Shape iris = Brushed(Zone(kEyeRadius, {32, 19}, 10).Painted(face.eyes), kLash,
                              [](Vec3 p) { return p.y < kEyeRadius * 0.9f ? 0.45f : 0; });
-  const Shape ball = Zone(kEyeRadius, {95, 60, 32}, 10).Glowing(0.3f) + iris.Glowing(0.2f) + Zone(kEyeRadius, {19, 0}, 10).Painted(Palette::kInk.Shaded(0.4f));
+  const Shape ball = Zone(kEyeRadius, {95, 60, 32}, 10).Glowing(0.3f) + iris.Glowing(0.2f) +
+                     Zone(kEyeRadius, {19, 0}, 10).Painted(Palette::kInk.Shaded(0.4f));
   return ball.Turned(90, 2, 0);
 }
 
@@ -69,11 +71,14 @@ Shape Mouth(const Look& look, const Shape& ground) {
   const Face& face = look.face;
   const float gap = 0.006f + 0.024f * face.grin;
   const Color lips = Lerp(Flushed(look.skin), Shadowed(Flushed(look.skin)), 0.3f);
-  Shape mouth = Ribbon(LipLine(face, gap + 0.011f, 0, -0.85f, 0.85f), LipLine(face, gap * 0.7f, 0, -0.85f, 0.85f), 0.0025f).Painted(lips) +
-                Ribbon(LipLine(face, gap), LipLine(face, 0, 0.001f), 0.004f + 0.002f * face.grin).Painted(kInsideMouth);
+  Shape mouth =
+      Ribbon(LipLine(face, gap + 0.011f, 0, -0.85f, 0.85f), LipLine(face, gap * 0.7f, 0, -0.85f, 0.85f), 0.0025f)
+          .Painted(lips) +
+      Ribbon(LipLine(face, gap), LipLine(face, 0, 0.001f), 0.004f + 0.002f * face.grin).Painted(kInsideMouth);
   if (face.grin > 0) {
     const auto teeth = [&](float from, float to, int steps, float height) {
-      return Ribbon(LipLine(face, std::min(gap * 0.7f, 0.016f), 0, from, to, steps), LipLine(face, 0.002f, 0, from, to, steps), height);
+      return Ribbon(LipLine(face, std::min(gap * 0.7f, 0.016f), 0, from, to, steps),
+                    LipLine(face, 0.002f, 0, from, to, steps), height);
     };
     mouth += teeth(-0.86f, 0.86f, 8, 0.007f).Glowing(0.25f);
     if (look.Has(Extra::GoldTooth)) mouth += teeth(0.2f, 0.47f, 1, 0.008f).Painted(Palette::kGold).Glowing(0.3f);
@@ -81,7 +86,9 @@ Shape Mouth(const Look& look, const Shape& ground) {
   const std::vector<Vec2> line = LipLine(face, 0);
   for (const Vec2& corner : {line.front(), line.back()}) {
     const Vec2 out(corner.x > 0 ? 1 : -1, 1);
-    mouth += Stroke({corner + out * Vec2(-0.003f, 0.008f), corner + out * Vec2(0.003f, 0.002f), corner + out * Vec2(0.004f, -0.006f)}, 0.003f, 0.003f)
+    mouth += Stroke({corner + out * Vec2(-0.003f, 0.008f), corner + out * Vec2(0.003f, 0.002f),
+                     corner + out * Vec2(0.004f, -0.006f)},
+                    0.003f, 0.003f)
                  .Painted(Shadowed(look.skin));
   }
   return LaidOn(ground, mouth);

@@ -1,7 +1,5 @@
 #include "art/people/body/Form.h"
 
-
-
 #include <map>
 
 #include "art/kit/Solids.h"
@@ -105,8 +103,11 @@ float Form::LevelOf(float y) const {
 
 Vec3 Form::Point(float level, float degrees) const {
   const Vec2 way(std::sin(Radians(degrees)), std::cos(Radians(degrees)));
-  const Vec2 out = way / std::pow(std::pow(std::abs(way.x), exponent) + std::pow(std::abs(way.y), exponent), 1 / exponent);
-  const auto on = [&](const Section& s) { return Vec3(out.x * s.halfWidth, s.y, Lerp(s.back, s.front, (out.y + 1) / 2)); };
+  const Vec2 out =
+      way / std::pow(std::pow(std::abs(way.x), exponent) + std::pow(std::abs(way.y), exponent), 1 / exponent);
+  const auto on = [&](const Section& s) {
+    return Vec3(out.x * s.halfWidth, s.y, Lerp(s.back, s.front, (out.y + 1) / 2));
+  };
   const int below = std::clamp(static_cast<int>(level), 0, static_cast<int>(sections.size()) - 2);
   return Lerp(on(sections[below]), on(sections[below + 1]), level - static_cast<float>(below));
 }
@@ -119,7 +120,8 @@ Vec3 Form::Normal(float level, float degrees) const {
 
 std::vector<Vec3> Form::Ring(const std::function<Vec3(float)>& point) const {
   std::vector<Vec3> ring;
-  for (int side = 0; side < sides; ++side) ring.push_back(point(360.f * static_cast<float>(side) / static_cast<float>(sides)));
+  for (int side = 0; side < sides; ++side)
+    ring.push_back(point(360.f * static_cast<float>(side) / static_cast<float>(sides)));
   return ring;
 }
 
@@ -135,7 +137,8 @@ Shape Sweep(const std::vector<Vec4>& points, int sides) {
     if (i == 0) rings.emplace_back(sides, center - heading * radius * 0.7f);
     auto& ring = rings.emplace_back();
     for (int side = 0; side < sides; ++side) {
-      ring.push_back(center + frame * Euler(0, 360.f * static_cast<float>(side) / static_cast<float>(sides), 0) * kForward * radius);
+      ring.push_back(center + frame * Euler(0, 360.f * static_cast<float>(side) / static_cast<float>(sides), 0) *
+                                  kForward * radius);
     }
     if (i == last) rings.emplace_back(sides, center + heading * radius * 0.7f);
   }

@@ -29,7 +29,8 @@ Shape Nose(const Look& look) {
                      {0.21f, 0.012f, -0.004f, -0.03f}},
                     8);
   const Shape nose = bridge.Whole() + Blob({0.015f, 0.014f, 0.017f}, 6).At(0.021f, 0.123f, 0.011f).Symmetric();
-  return Brushed(nose.Painted(look.skin), Flushed(look.skin), [](Vec3 p) { return 0.7f * SmoothStep(0.18f, 0.12f, p.y); })
+  return Brushed(nose.Painted(look.skin), Flushed(look.skin),
+                 [](Vec3 p) { return 0.7f * SmoothStep(0.18f, 0.12f, p.y); })
       .Glossy(0.25f)
       .Scaled({look.face.noseWidth, 1, look.face.noseLength})
       .At(0, 0, 0.137f);
@@ -39,9 +40,14 @@ Shape Ears(const Look& look) {
   const Shape shell = Lathe({{0, -0.012f}, {0.03f, -0.003f}, {0.028f, 0.008f}, {0.019f, 0.009f}, {0, -0.002f}}, 8);
   const Shape ear = Brushed(shell.Painted(Lerp(look.skin, Flushed(look.skin), 0.3f)), Shadowed(Flushed(look.skin)),
                             [](Vec3 p) { return SmoothStep(0.024f, 0.005f, Length(Flat(p))); });
-  Shape ears = ear.Turned(90, 0, 0).Scaled(Vec3(0.9f, 1.25f, 1) * look.face.ears).Turned(0, 42, -10).At(0.146f, 0.16f, -0.005f).Symmetric();
+  Shape ears = ear.Turned(90, 0, 0)
+                   .Scaled(Vec3(0.9f, 1.25f, 1) * look.face.ears)
+                   .Turned(0, 42, -10)
+                   .At(0.146f, 0.16f, -0.005f)
+                   .Symmetric();
   if (look.Has(Extra::Earring)) {
-    ears += Torus(0.016f, 0.0045f, 8, 4).Turned(90, -40, 0).At(-0.148f, 0.113f, 0.002f).Painted(Palette::kGold).Glossy();
+    ears +=
+        Torus(0.016f, 0.0045f, 8, 4).Turned(90, -40, 0).At(-0.148f, 0.113f, 0.002f).Painted(Palette::kGold).Glossy();
   }
   return ears;
 }

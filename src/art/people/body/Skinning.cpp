@@ -19,7 +19,9 @@ Shape OnBothSides(const Shape& right) {
 }
 
 Shape Brushed(const Shape& shape, Color color, const std::function<float(Vec3)>& amount) {
-  return shape.Edited([&](Vertex& vertex) { vertex.color = Rgba8::From(Lerp(vertex.color.ToColor(), color, amount(vertex.position))); });
+  return shape.Edited([&](Vertex& vertex) {
+    vertex.color = Rgba8::From(Lerp(vertex.color.ToColor(), color, amount(vertex.position)));
+  });
 }
 
 }  // namespace quillory

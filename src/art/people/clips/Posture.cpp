@@ -26,7 +26,9 @@ Posture& Posture::Turn(Side side, Bone right, Vec3 angles) {
 }
 
 Posture& Posture::Arm(Side side, Vec3 shoulder, float elbow, Vec3 wrist) {
-  return Turn(side, Bone::RightArm, shoulder).Turn(side, Bone::RightForearm, {-elbow, 0, -5}).Turn(side, Bone::RightHand, wrist);
+  return Turn(side, Bone::RightArm, shoulder)
+      .Turn(side, Bone::RightForearm, {-elbow, 0, -5})
+      .Turn(side, Bone::RightHand, wrist);
 }
 
 Posture& Posture::Foot(Side side, const Footing& footing) {

@@ -9,12 +9,12 @@ constexpr int kKeys = 40;
 
 struct Stride {
   float speed;
-  float seconds;    ///< Of two steps.
-  float contact;    ///< The share of that time for which a foot is on the ground.
-  float reach;      ///< Metres ahead of the hips that it lands.
-  float lift;       ///< Metres.
-  float heelRoll;   ///< Degrees at landing.
-  float toeRoll;    ///< Degrees at leaving.
+  float seconds;   ///< Of two steps.
+  float contact;   ///< The share of that time for which a foot is on the ground.
+  float reach;     ///< Metres ahead of the hips that it lands.
+  float lift;      ///< Metres.
+  float heelRoll;  ///< Degrees at landing.
+  float toeRoll;   ///< Degrees at leaving.
 
   float PhaseOf(Side side, float phase) const { return Repeat(side == Side::Right ? phase : phase + 0.5f, 1); }
 
@@ -23,8 +23,10 @@ struct Stride {
     const float length = speed * seconds;
     if (phase < contact) {
       const float t = phase / contact;
-      const float push = InverseLerp(0.5f, 1, t);
-      return {.outwards = -0.005f, .forwards = reach - length * phase, .roll = heelRoll * SmoothStep(0.25f, 0, t) + toeRoll * push * push};
+      const float push = InverseLerp(0.42f, 1, t);
+      return {.outwards = -0.005f,
+              .forwards = reach - length * phase,
+              .roll = heelRoll * SmoothStep(0.25f, 0, t) + toeRoll * push * push};
     }
     const float t = InverseLerp(contact, 1, phase);
     const float eased = SmoothStep(0, 1, t);
@@ -36,20 +38,33 @@ struct Stride {
   }
 };
 
-constexpr Stride kWalk{.speed = kWalkClipSpeed, .seconds = 1, .contact = 0.57f, .reach = 0.29f, .lift = 0.05f, .heelRoll = -20, .toeRoll = 40};
-constexpr Stride kRun{.speed = kRunClipSpeed, .seconds = 0.66f, .contact = 0.3f, .reach = 0.24f, .lift = 0.24f, .heelRoll = -12, .toeRoll = 48};
+constexpr Stride kWalk{.speed = kWalkClipSpeed,
+                       .seconds = 1,
+                       .contact = 0.57f,
+                       .reach = 0.275f,
+                       .lift = 0.05f,
+                       .heelRoll = -20,
+                       .toeRoll = 40};
+constexpr Stride kRun{.speed = kRunClipSpeed,
+                      .seconds = 0.66f,
+                      .contact = 0.3f,
+                      .reach = 0.24f,
+                      .lift = 0.24f,
+                      .heelRoll = -12,
+                      .toeRoll = 48};
 
 Posture Walking(float phase) {
   const float twist = Wave(phase);
   const float sway = Wave(phase - 0.27f);
   const float bob = Wave(2 * (phase - 0.27f));
-  Posture posture({0.018f * sway, -0.027f + 0.017f * bob, 0}, {2, -7 * twist, 2 * sway});
+  Posture posture({0.018f * sway, -0.02f + 0.017f * bob, 0}, {2, -7 * twist, 2 * sway});
   posture.Turn(Bone::Spine, {1, 6 * twist, -2 * sway})
       .Turn(Bone::Chest, {-1 - bob, 8 * twist, -2 * sway})
       .Turn(Bone::Head, {-1 + 1.5f * Wave(2 * phase - 0.2f), -6 * twist, 1.5f * sway});
   for (const Side side : kSides) {
     const float own = kWalk.PhaseOf(side, phase);
-    posture.Foot(side, kWalk.FootAt(own)).Arm(side, {3 + 24 * Wave(own - 0.02f), 0, 1}, 26 - 14 * Wave(own - 0.08f), {7 * Wave(own - 0.15f), 0, 0});
+    posture.Foot(side, kWalk.FootAt(own))
+        .Arm(side, {3 + 24 * Wave(own - 0.02f), 0, 1}, 26 - 14 * Wave(own - 0.08f), {7 * Wave(own - 0.15f), 0, 0});
   }
   return posture;
 }
