@@ -21,6 +21,8 @@ class Renderer {
 
   /// Into the framebuffer that is bound.
   void Draw();
+  /// Waits until all that was asked for has been drawn.
+  void Finish();
   /// Draws into a picture instead.
   Bitmap Capture();
   /// Of the last picture.

@@ -112,6 +112,8 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw() { pipeline->Draw(); }
 
+void Renderer::Finish() { glFinish(); }
+
 Bitmap Renderer::Capture() {
   GLint bound = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+// Panoramas for an Environment.
+namespace quillory {
+
+/// Blue, with heaped clouds all round, down to a hazy horizon.
+const TexturePtr& DaySky();
+/// Stars, dim clouds, and a moon where a new Environment's moonlight comes from.
+const TexturePtr& NightSky();
+
+}  // namespace quillory
