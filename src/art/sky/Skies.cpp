@@ -1,7 +1,6 @@
 #include "art/sky/Skies.h"
 
 #include "engine/math/Random.h"
-#include "engine/render/Environment.h"
 
 namespace quillory {
 namespace {
@@ -64,7 +63,7 @@ void AddCloud(Panorama& sky, Vec3 center, float size, Color top, Color base, Ran
     if (point.y < -kPixel) return kClear;
     float outside = kInfinity;
     float outsideLit = kInfinity;
-    for (const Vec3 puff : puffs) {
+    for (const Vec3& puff : puffs) {
       outside = std::min(outside, Distance(point, Vec2(puff)) - puff.z);
       outsideLit = std::min(outsideLit, Distance(point, Vec2(puff) + Vec2(-0.2f, 0.55f) * puff.z) - puff.z);
     }
@@ -97,15 +96,14 @@ void AddStars(Panorama& sky) {
   }
 }
 
-void AddMoon(Panorama& sky) {
+void AddMoon(Panorama& sky, Vec3 center) {
   constexpr float kRadius = 4.5f;
   constexpr Vec3 kCraters[] = {{-1.5f, 1.4f, 1.1f}, {1.7f, 0.3f, 0.7f}, {-0.2f, -2.1f, 0.9f}, {1.2f, 2.6f, 0.45f}};
-  const Vec3 center = -Normalized(Atmosphere().night.sunDirection);
   sky.Stamp(center, 18,
             [](Vec2 point) { return Color::Hex(0x9db8ff, 0.45f * std::pow(InverseLerp(17, 3, Length(point)), 3.f)); });
   sky.Stamp(center, kRadius + 1, [&](Vec2 point) {
     float shade = Within(kRadius - Distance(point, {-0.8f, 0.5f}));
-    for (const Vec3 crater : kCraters) shade += Within(Distance(point, Vec2(crater)) - crater.z);
+    for (const Vec3& crater : kCraters) shade += Within(Distance(point, Vec2(crater)) - crater.z);
     return Lerp(Color::Hex(0xfffbe6), Color::Hex(0xd5dcec), shade).WithAlpha(Within(Length(point) - kRadius));
   });
 }
@@ -116,11 +114,11 @@ Bitmap PaintDay() {
   return std::move(sky.bitmap);
 }
 
-Bitmap PaintNight() {
+Bitmap PaintNight(Vec3 moonlight) {
   Panorama sky(Color::Hex(0x3d4585), Color::Hex(0x1d2862), Color::Hex(0x0e1438));
   AddStars(sky);
   AddClouds(sky, 13, Color::Hex(0x56659f), Color::Hex(0x2f3a74));
-  AddMoon(sky);
+  AddMoon(sky, -Normalized(moonlight));
   return std::move(sky.bitmap);
 }
 
@@ -131,9 +129,8 @@ const TexturePtr& DaySky() {
   return sky;
 }
 
-const TexturePtr& NightSky() {
-  static const TexturePtr sky = std::make_shared<Texture>(kSize, PaintNight, Texture::Wrap::Repeat);
-  return sky;
+TexturePtr NightSky(Vec3 moonlight) {
+  return std::make_shared<Texture>(kSize, std::bind_front(PaintNight, moonlight), Texture::Wrap::Repeat);
 }
 
 }  // namespace quillory

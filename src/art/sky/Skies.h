@@ -7,7 +7,7 @@ namespace quillory {
 
 /// Blue, with heaped clouds all round, down to a hazy horizon.
 const TexturePtr& DaySky();
-/// Stars, dim clouds, and a moon where a new Environment's moonlight comes from.
-const TexturePtr& NightSky();
+/// Stars, dim clouds, and a moon whose light travels along `moonlight`.
+TexturePtr NightSky(Vec3 moonlight);
 
 }  // namespace quillory

@@ -73,7 +73,7 @@ void MeshRenderer::OnEnable() {
   OnRearranged();
 }
 
-void MeshRenderer::OnRearranged() { isBelowStaticGeometry = object.FindInParents<StaticGeometry>() != nullptr; }
+void MeshRenderer::OnRearranged() { staticGeometry = object.FindInParents<StaticGeometry>(); }
 
 void MeshRenderer::MeasureBones() {
   boneBounds.assign(bones.size(), {});

@@ -26,7 +26,7 @@ class MeshRenderer : public Listed<MeshRenderer> {
   std::vector<Mat4> BoneMatrices() const;
 
   /// Whether a StaticGeometry merges it.
-  bool IsStatic() const { return isBelowStaticGeometry && !IsSkinned(); }
+  bool IsStatic() const { return staticGeometry && staticGeometry->IsRunning() && !IsSkinned(); }
   /// Shared with no other renderer, and new with every model or material.
   uint64_t Stamp() const { return stamp; }
 
@@ -52,7 +52,7 @@ class MeshRenderer : public Listed<MeshRenderer> {
   std::vector<Bone> bones;
   std::vector<Bounds> boneBounds;  ///< Of the vertices that each bone moves, in the mesh.
   uint64_t stamp = 0;
-  bool isBelowStaticGeometry = false;
+  Ref<Component> staticGeometry;  ///< The nearest above.
 };
 
 }  // namespace quillory

@@ -1,5 +1,6 @@
 #include "scenes/gameplay/GamePlay.h"
 
+#include "art/sky/Skies.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "scenes/gameplay/rooms/Corridor.h"
@@ -14,6 +15,8 @@ void BuildEnvironment(SceneObject& root) {
   auto& environment = root.AddChild("Environment").Add<Environment>();
   environment.day.sunDirection = {0.25f, -0.6f, -0.76f};
   environment.night.sunDirection = {-0.2f, -0.58f, -0.79f};
+  environment.daySky = DaySky();
+  environment.nightSky = NightSky(environment.night.sunDirection);
 }
 
 }  // namespace
