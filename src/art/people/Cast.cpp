@@ -127,8 +127,7 @@ Look AgilitySeller() {
 
 Look Boss() {
   return {.physique = {.height = 1.88f, .girth = 1.3f, .muscle = 0.45f, .belly = 0.8f, .shoulders = 1.28f},
-          .skin = kTanSkin,
-          .face = {.jaw = 1.25f,
+          .skin = kRuddySkin, .face = {.jaw = 1.25f,
                    .noseWidth = 1.3f,
                    .noseLength = 1.1f,
                    .brows = 1.4f,
@@ -144,7 +143,7 @@ Look Boss() {
                       .sleeves = Sleeves::Rolled,
                       .shoes = kWalnut,
                       .accent = kPurple.Shaded(0.7f)},
-          .extras = {Extra::Waistcoat, Extra::GoldChain, Extra::GoldTooth, Extra::Scar}};
+          .extras = {Extra::Waistcoat, Extra::GoldChain, Extra::GoldTooth}};
 }
 
 Look Chef() {

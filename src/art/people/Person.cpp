@@ -34,9 +34,9 @@ IkRig RigOf(const Person& person) {
 
 void Person::Grip(Side side, float closed) const {
   const float curl = -Sign(side) * closed;
-  (*this)[OnSide(side, RightFingers)].SetLocalRotation(Euler(0, 0, 58 * curl));
-  (*this)[OnSide(side, RightFingertips)].SetLocalRotation(Euler(0, 0, 72 * curl));
-  (*this)[OnSide(side, RightThumb)].SetLocalRotation(Euler(12 * closed, 25 * curl, 18 * curl));
+  (*this)[OnSide(side, RightFingers)].SetLocalRotation(Euler(0, 0, 52 * curl));
+  (*this)[OnSide(side, RightFingertips)].SetLocalRotation(Euler(0, 0, 62 * curl));
+  (*this)[OnSide(side, RightThumb)].SetLocalRotation(Euler(18 * closed, 20 * curl, 26 * curl));
 }
 
 SceneObject& Person::Hold(Side side, std::string name, Model prop) const {

@@ -81,7 +81,7 @@ inline constexpr Vec3 kEye{0.055f, 0.186f, 0.113f};  ///< The right eyeball's ce
 inline constexpr Vec3 kKnuckles{0, -0.105f, 0};
 inline constexpr Vec3 kFingerJoints{-0.008f, -0.152f, 0};
 inline constexpr Vec3 kThumbRoot{-0.01f, -0.035f, 0.035f};
-inline constexpr Vec3 kGrip{-0.04f, -0.1f, 0};
+inline constexpr Vec3 kGrip{-0.036f, -0.095f, 0};
 }  // namespace Frame
 
 /// Where one physique's joints are at rest, from between the feet.

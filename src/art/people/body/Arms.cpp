@@ -14,15 +14,14 @@ Shape Finger(float z, float length) {
                               {kFingerJoints.x + 0.002f, kFingerJoints.y, z * 1.05f, 0.0175f},
                               {tip.x, tip.y, z * 1.05f, 0.0145f}});
   return Skinned(finger, Bone::RightFingertips,
-                 {{kFingerJoints.y, 0.015f, Bone::RightFingers}, {kKnuckles.y + 0.012f, 0.02f, Bone::RightHand}});
+                 {{kFingerJoints.y, 0.034f, Bone::RightFingers}, {kKnuckles.y + 0.008f, 0.018f, Bone::RightHand}});
 }
 
 Shape Hand(Color skin) {
   const Form palm({Form::Round(-0.12f, 0),
                    {-0.108f, 0.022f, 0.061f, -0.061f},
                    {-0.05f, 0.031f, 0.06f, -0.058f},
-                   {-0.005f, 0.031f, 0.04f, -0.04f},
-                   Form::Round(0.025f, 0.03f)},
+                   {-0.005f, 0.037f, 0.042f, -0.042f}, Form::Round(0.03f, 0.03f)},
                   8, 3);
   const Shape thumb =
       Sweep({{kThumbRoot, 0.026f}, {-0.024f, -0.07f, 0.073f, 0.02f}, {-0.036f, -0.108f, 0.084f, 0.016f}});
@@ -36,10 +35,9 @@ Form Limb(const Physique& physique) {
   const auto section = [&](float y, float radius, float muscle, float z = 0) {
     return Form::Round(y, radius * size + muscle * physique.muscle, z * physique.muscle);
   };
-  return Form({Form::Round(-kArm, 0.046f), section(-0.43f, 0.053f, 0.008f), section(-0.33f, 0.063f, 0.018f),
+  return Form({Form::Round(-kArm - 0.03f, 0.028f), Form::Round(-kArm, 0.047f), section(-0.43f, 0.053f, 0.008f), section(-0.33f, 0.063f, 0.018f),
                section(-kUpperArm, 0.06f, 0.01f), section(-0.18f, 0.066f, 0.03f, 0.008f),
-               section(-0.085f, 0.07f, 0.021f), section(-0.01f, 0.072f, 0.028f), section(0.04f, 0.052f, 0.024f),
-               Form::Round(0.062f + 0.012f * physique.muscle, 0)},
+               section(-0.085f, 0.07f, 0.021f), section(-0.01f, 0.072f, 0.028f), section(0.046f, 0.055f, 0.022f), Form::Round(0.078f + 0.006f * physique.muscle, 0)},
               10);
 }
 
@@ -59,7 +57,7 @@ Shape DressedArm(const Look& look) {
   const Form limb = Limb(look.physique);
   const Color cloth = look.clothes.top;
   const auto sleeveTo = [&](float hem, float cuff, float thickness, Color cuffColor) {
-    return limb.Between(-kArm, hem + 0.005f).Painted(look.skin) + limb.Between(hem + 0.005f, 1).Painted(cloth) +
+    return limb.Between(-1, hem + 0.005f).Painted(look.skin) + limb.Between(hem + 0.005f, 1).Painted(cloth) +
            limb.Cover({hem}, {hem + cuff}, thickness).Painted(cuffColor);
   };
   switch (look.clothes.sleeves) {
@@ -84,6 +82,8 @@ Shape ArmsShape(const Look& look) {
   if (look.Has(Extra::Wristbands)) arm += limb.Cover({-0.49f}, {-0.44f}, 0.009f).Painted(look.clothes.accent);
   arm = Skinned(arm, Bone::RightForearm, {{-kUpperArm, 0.075f, Bone::RightArm}}) +
         Hand(look.skin).Scaled(kHandScale).At(0, -kArm, 0);
+  // The top of the arm leans in to meet the slope of the shoulder.
+  arm = arm.Edited([](Vertex& vertex) { vertex.position.x -= 0.035f * SmoothStep(-0.01f, 0.07f, vertex.position.y); });
   const Skeleton skeleton(look.physique);
   return OnBothSides(arm.Turned(skeleton.ArmSplay()).At(skeleton[Bone::RightArm]));
 }

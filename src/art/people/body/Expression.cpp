@@ -33,6 +33,11 @@ Shape Lid(const Look& look) {
   return lid.Turned(Lerp(-42.f, -8.f, look.face.lids), 0, 0).Turned(0, 0, look.face.frown * 11);
 }
 
+/// A smile pushes it up.
+Shape LowerLid(const Look& look) {
+  return Zone(kEyeRadius + 0.0024f, {130, 108, 90}, 10).Turned(42 - 7 * look.face.smile, 0, 0).Painted(Lerp(look.skin, Shadowed(look.skin), 0.3f));
+}
+
 Shape Brow(const Look& look, const Shape& skull, float raise) {
   const float tilt = look.face.frown * 0.011f;
   const float radius = 0.0098f * look.face.brows;
@@ -59,7 +64,7 @@ std::vector<Vec2> LipLine(const Face& face, float drop, float lift = 0, float fr
 }  // namespace
 
 Shape EyesAndBrows(const Look& look, const Shape& skull) {
-  const Shape eye = Skinned(Eyeball(look.face), Bone::RightEye) + Skinned(Lid(look), Bone::Lids);
+  const Shape eye = Skinned(Eyeball(look.face), Bone::RightEye) + Skinned(Lid(look), Bone::Lids) + Skinned(LowerLid(look), Bone::Head);
   const Shape glint = Plate(Oval({0, 0}, Vec2(0.0042f), 6), kEyeRadius + 0.0006f).Glowing().Turned(-7, 14, 0);
   const Shape glints = glint.At(Frame::kEye) + glint.At(Frame::kEye * Vec3(-1, 1, 1));
   const float raise = 0.012f * look.face.smirk;

@@ -26,14 +26,14 @@ Shape SlickedBack() {
     locks += Sweep({{x * 0.8f, y - 0.035f, 0.112f - 2 * x * x, 0.02f},
                     {x, y - 0.004f, 0.06f, 0.033f},
                     {x, y, -0.05f, 0.033f},
-                    {x * 0.9f, y - 0.06f, -0.15f, 0.014f}});
+                    {x * 0.9f, y - 0.06f, -0.135f, 0.014f}}, 6);
   }
   return locks;
 }
 
 Shape Afro(const Form& skull) {
   const Shape puff = Blob({0.195f, 0.155f, 0.2f}, 16).Warped([](Vec3 p) {
-    return p * (1 + 0.05f * std::sin(p.x * 55 + 1) * std::sin(p.y * 50) + 0.035f * std::sin(p.z * 60));
+    return p * (1 + 0.025f * std::sin(p.x * 55 + 1) * std::sin(p.y * 50) + 0.015f * std::sin(p.z * 60));
   });
   return puff.Turned(-24, 0, 0).At(0, 0.31f, -0.06f) + skull.Cover(kHairline, {0.31f}, 0.012f);
 }
@@ -66,7 +66,7 @@ Shape Cut(const Look& look, const Form& skull) {
 Shape Hairdo(const Look& look, const Form& skull) {
   return Brushed(Cut(look, skull).Painted(look.hairColor.Shaded(0.82f)), look.hairColor.Shaded(1.12f),
                  [](Vec3 p) { return SmoothStep(0.22f, 0.4f, p.y); })
-      .Glossy(look.hair == Hair::Slick ? 0.4f : 0.1f);
+      .Glossy(look.hair == Hair::Slick ? 0.3f : 0);
 }
 
 Shape ChinBeard(const Look& look, const Form& skull) {

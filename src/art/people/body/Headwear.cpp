@@ -31,7 +31,7 @@ Shape Bandana(Color color, const Form& skull) {
 }
 
 Shape Beanie(Color color) {
-  const Form crown({Rim(0, 0.14f), Rim(0.05f, 0.136f), Rim(0.095f, 0.115f, -0.004f), Rim(0.13f, 0.072f, -0.01f),
+  const Form crown({Rim(-0.014f, 0.115f), Rim(-0.004f, 0.14f), Rim(0.05f, 0.136f), Rim(0.095f, 0.115f, -0.004f), Rim(0.13f, 0.072f, -0.01f),
                     Form::Round(0.146f, 0, -0.015f)},
                    16, 2.3f);
   const Shape ribs = Brushed(crown.Cover({0.002f}, {0.05f}, 0.012f).Painted(color), color.Shaded(0.62f),
@@ -52,7 +52,7 @@ Shape GuardCap(Color color) {
 }
 
 Shape ChefHat() {
-  const Form hat({Rim(0, 0.141f), Rim(0.075f, 0.138f), Rim(0.09f, 0.13f), Rim(0.135f, 0.18f), Rim(0.19f, 0.192f),
+  const Form hat({Rim(-0.005f, 0.136f), Rim(0.075f, 0.138f), Rim(0.09f, 0.13f), Rim(0.135f, 0.18f), Rim(0.19f, 0.192f),
                   Rim(0.235f, 0.14f), Form::Round(0.25f, 0)},
                  16, 2.2f);
   const auto pleat = [](Vec3 p) {
@@ -65,7 +65,7 @@ Shape ChefHat() {
 }
 
 Shape FlatCap(Color color) {
-  const Form crown({Rim(0, 0.141f), Rim(0.035f, 0.162f, 0.02f), Rim(0.07f, 0.148f, 0.014f), Rim(0.102f, 0.09f),
+  const Form crown({Rim(-0.012f, 0.115f), Rim(0, 0.141f), Rim(0.035f, 0.162f, 0.02f), Rim(0.07f, 0.148f, 0.014f), Rim(0.102f, 0.09f),
                     Form::Round(0.11f, 0)},
                    14, 2.3f);
   return PutOn(crown.Whole().Painted(color) +

@@ -45,7 +45,7 @@ Shape TrouserLeg(const Look& look) {
 
 Shape LegsShape(const Look& look) {
   return OnBothSides(
-      (TrouserLeg(look) + Skinned(Shoe(look).Scaled({1.17f, 1, 1}), Bone::RightFoot)).At(kHipHalfWidth, 0, 0));
+      SeamlessAtTheHips((TrouserLeg(look) + Skinned(Shoe(look).Scaled({1.17f, 1, 1}), Bone::RightFoot)).At(kHipHalfWidth, 0, 0)));
 }
 
 }  // namespace quillory

@@ -18,6 +18,15 @@ Shape OnBothSides(const Shape& right) {
   });
 }
 
+Shape SeamlessAtTheHips(const Shape& shape) {
+  return shape.Edited([](Vertex& vertex) {
+    const Vec3 at = vertex.position;
+    const float share = SmoothStep(0.56f, 0.74f, at.y) * SmoothStep(0.93f, 0.9f, at.y);
+    const Vec3 common = Normalized({at.x * std::abs(at.x) * 3, -0.01f, at.z});
+    vertex.normal = Normalized(Lerp(vertex.normal, common, share));
+  });
+}
+
 Shape Brushed(const Shape& shape, Color color, const std::function<float(Vec3)>& amount) {
   return shape.Edited([&](Vertex& vertex) {
     vertex.color = Rgba8::From(Lerp(vertex.color.ToColor(), color, amount(vertex.position)));

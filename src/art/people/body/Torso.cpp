@@ -35,7 +35,7 @@ Form Trunk(const Physique& physique) {
        {1.22f, Lerp(waist, shoulders, 0.75f), depth * 1.06f + 0.045f * belly + 0.045f * muscle,
         -depth - 0.025f * muscle},
        {1.32f, shoulders, depth * 0.95f + 0.035f * muscle, -depth - 0.025f * muscle},
-       {1.385f, shoulders * 0.98f, depth * 0.7f + 0.015f * muscle, -depth * 0.82f - 0.015f * muscle},
+       {1.385f, shoulders * 0.95f, depth * 0.7f + 0.015f * muscle, -depth * 0.82f - 0.015f * muscle},
        {1.44f, neck * 1.2f + 0.02f * muscle, neck * 0.8f, -neck * 1.1f}},
       16, 2.5f);
 }
@@ -48,7 +48,7 @@ Shape TorsoShape(const Look& look) {
     const float underArm = SmoothStep(0.6f, 1, std::abs(vertex.normal.x)) * SmoothStep(0.9f, 1.2f, vertex.position.y);
     vertex.color = Rgba8::From(vertex.color.ToColor().Shaded(1 - 0.2f * underArm));
   });
-  return Skinned(shaded + Trimmings(look, trunk), Bone::Hips,
+  return Skinned(SeamlessAtTheHips(shaded) + Trimmings(look, trunk), Bone::Hips,
                  {{0.99f, 0.07f, Bone::Spine}, {1.16f, 0.09f, Bone::Chest}}) +
          Neck(look);
 }

@@ -109,7 +109,7 @@ Shape Uniform(const Dummy& dummy) {
   const Shape front = tie.Painted(dark) + Pocket(dummy.pocketX, dummy.cloth).Symmetric() + badge + Buckle();
   const float shoulder = 0.215f * dummy.look.physique.shoulders;
   const Shape epaulette =
-      Box({0.1f, 0.014f, 0.055f}, 0).Turned(0, 0, -14).At(shoulder - 0.035f, 1.412f, -0.005f).Painted(dark);
+      Box({0.1f, 0.014f, 0.055f}, 0).Turned(0, 0, -18).At(shoulder - 0.04f, 1.404f, -0.005f).Painted(dark);
   const Shape pouch = Box({0.07f, 0.085f, 0.05f})
                           .Turned(0, 50, 0)
                           .At(dummy.form.At(kWaistHeight - 0.015f, 48) + Vec3(0.012f, 0, 0.012f))

@@ -57,14 +57,14 @@ Posture Walking(float phase) {
   const float twist = Wave(phase);
   const float sway = Wave(phase - 0.27f);
   const float bob = Wave(2 * (phase - 0.27f));
-  Posture posture({0.018f * sway, -0.02f + 0.017f * bob, 0}, {2, -7 * twist, 2 * sway});
+  Posture posture({0.018f * sway, -0.024f + 0.016f * bob, 0}, {2, -7 * twist, 2 * sway});
   posture.Turn(Bone::Spine, {1, 6 * twist, -2 * sway})
       .Turn(Bone::Chest, {-1 - bob, 8 * twist, -2 * sway})
       .Turn(Bone::Head, {-1 + 1.5f * Wave(2 * phase - 0.2f), -6 * twist, 1.5f * sway});
   for (const Side side : kSides) {
     const float own = kWalk.PhaseOf(side, phase);
     posture.Foot(side, kWalk.FootAt(own))
-        .Arm(side, {3 + 24 * Wave(own - 0.02f), 0, 1}, 26 - 14 * Wave(own - 0.08f), {7 * Wave(own - 0.15f), 0, 0});
+        .Arm(side, {3 + 24 * Wave(own - 0.02f), -9, 0}, 26 - 14 * Wave(own - 0.08f), {7 * Wave(own - 0.15f), 0, 0});
   }
   return posture;
 }
