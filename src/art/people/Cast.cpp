@@ -127,7 +127,8 @@ Look AgilitySeller() {
 
 Look Boss() {
   return {.physique = {.height = 1.88f, .girth = 1.3f, .muscle = 0.45f, .belly = 0.8f, .shoulders = 1.28f},
-          .skin = kRuddySkin, .face = {.jaw = 1.25f,
+          .skin = kRuddySkin,
+          .face = {.jaw = 1.25f,
                    .noseWidth = 1.3f,
                    .noseLength = 1.1f,
                    .brows = 1.4f,

@@ -21,7 +21,8 @@ Shape Hand(Color skin) {
   const Form palm({Form::Round(-0.12f, 0),
                    {-0.108f, 0.022f, 0.061f, -0.061f},
                    {-0.05f, 0.031f, 0.06f, -0.058f},
-                   {-0.005f, 0.037f, 0.042f, -0.042f}, Form::Round(0.03f, 0.03f)},
+                   {-0.005f, 0.037f, 0.042f, -0.042f},
+                   Form::Round(0.03f, 0.03f)},
                   8, 3);
   const Shape thumb =
       Sweep({{kThumbRoot, 0.026f}, {-0.024f, -0.07f, 0.073f, 0.02f}, {-0.036f, -0.108f, 0.084f, 0.016f}});
@@ -35,9 +36,10 @@ Form Limb(const Physique& physique) {
   const auto section = [&](float y, float radius, float muscle, float z = 0) {
     return Form::Round(y, radius * size + muscle * physique.muscle, z * physique.muscle);
   };
-  return Form({Form::Round(-kArm - 0.03f, 0.028f), Form::Round(-kArm, 0.047f), section(-0.43f, 0.053f, 0.008f), section(-0.33f, 0.063f, 0.018f),
-               section(-kUpperArm, 0.06f, 0.01f), section(-0.18f, 0.066f, 0.03f, 0.008f),
-               section(-0.085f, 0.07f, 0.021f), section(-0.01f, 0.072f, 0.028f), section(0.046f, 0.055f, 0.022f), Form::Round(0.078f + 0.006f * physique.muscle, 0)},
+  return Form({Form::Round(-kArm - 0.03f, 0.028f), Form::Round(-kArm, 0.047f), section(-0.43f, 0.053f, 0.008f),
+               section(-0.33f, 0.063f, 0.018f), section(-kUpperArm, 0.06f, 0.01f),
+               section(-0.18f, 0.066f, 0.03f, 0.008f), section(-0.085f, 0.07f, 0.021f), section(-0.01f, 0.072f, 0.028f),
+               section(0.046f, 0.055f, 0.022f), Form::Round(0.078f + 0.006f * physique.muscle, 0)},
               10);
 }
 

@@ -35,7 +35,9 @@ Shape Lid(const Look& look) {
 
 /// A smile pushes it up.
 Shape LowerLid(const Look& look) {
-  return Zone(kEyeRadius + 0.0024f, {130, 108, 90}, 10).Turned(42 - 7 * look.face.smile, 0, 0).Painted(Lerp(look.skin, Shadowed(look.skin), 0.3f));
+  return Zone(kEyeRadius + 0.0024f, {130, 108, 90}, 10)
+      .Turned(42 - 7 * look.face.smile, 0, 0)
+      .Painted(Lerp(look.skin, Shadowed(look.skin), 0.3f));
 }
 
 Shape Brow(const Look& look, const Shape& skull, float raise) {
@@ -64,7 +66,8 @@ std::vector<Vec2> LipLine(const Face& face, float drop, float lift = 0, float fr
 }  // namespace
 
 Shape EyesAndBrows(const Look& look, const Shape& skull) {
-  const Shape eye = Skinned(Eyeball(look.face), Bone::RightEye) + Skinned(Lid(look), Bone::Lids) + Skinned(LowerLid(look), Bone::Head);
+  const Shape eye = Skinned(Eyeball(look.face), Bone::RightEye) + Skinned(Lid(look), Bone::Lids) +
+                    Skinned(LowerLid(look), Bone::Head);
   const Shape glint = Plate(Oval({0, 0}, Vec2(0.0042f), 6), kEyeRadius + 0.0006f).Glowing().Turned(-7, 14, 0);
   const Shape glints = glint.At(Frame::kEye) + glint.At(Frame::kEye * Vec3(-1, 1, 1));
   const float raise = 0.012f * look.face.smirk;

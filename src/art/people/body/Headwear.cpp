@@ -31,8 +31,8 @@ Shape Bandana(Color color, const Form& skull) {
 }
 
 Shape Beanie(Color color) {
-  const Form crown({Rim(-0.014f, 0.115f), Rim(-0.004f, 0.14f), Rim(0.05f, 0.136f), Rim(0.095f, 0.115f, -0.004f), Rim(0.13f, 0.072f, -0.01f),
-                    Form::Round(0.146f, 0, -0.015f)},
+  const Form crown({Rim(-0.014f, 0.115f), Rim(-0.004f, 0.14f), Rim(0.05f, 0.136f), Rim(0.095f, 0.115f, -0.004f),
+                    Rim(0.13f, 0.072f, -0.01f), Form::Round(0.146f, 0, -0.015f)},
                    16, 2.3f);
   const Shape ribs = Brushed(crown.Cover({0.002f}, {0.05f}, 0.012f).Painted(color), color.Shaded(0.62f),
                              [](Vec3 p) { return 0.55f + 0.45f * std::cos(8 * std::atan2(p.x, p.z)); });
@@ -65,8 +65,8 @@ Shape ChefHat() {
 }
 
 Shape FlatCap(Color color) {
-  const Form crown({Rim(-0.012f, 0.115f), Rim(0, 0.141f), Rim(0.035f, 0.162f, 0.02f), Rim(0.07f, 0.148f, 0.014f), Rim(0.102f, 0.09f),
-                    Form::Round(0.11f, 0)},
+  const Form crown({Rim(-0.012f, 0.115f), Rim(0, 0.141f), Rim(0.035f, 0.162f, 0.02f), Rim(0.07f, 0.148f, 0.014f),
+                    Rim(0.102f, 0.09f), Form::Round(0.11f, 0)},
                    14, 2.3f);
   return PutOn(crown.Whole().Painted(color) +
                (Peak(0.105f) + Blob({0.016f, 0.009f, 0.016f}, 6).At(0, 0.112f, 0)).Painted(color.Shaded(0.75f)));

@@ -44,8 +44,8 @@ Shape TrouserLeg(const Look& look) {
 }  // namespace
 
 Shape LegsShape(const Look& look) {
-  return OnBothSides(
-      SeamlessAtTheHips((TrouserLeg(look) + Skinned(Shoe(look).Scaled({1.17f, 1, 1}), Bone::RightFoot)).At(kHipHalfWidth, 0, 0)));
+  return OnBothSides(SeamlessAtTheHips(
+      (TrouserLeg(look) + Skinned(Shoe(look).Scaled({1.17f, 1, 1}), Bone::RightFoot)).At(kHipHalfWidth, 0, 0)));
 }
 
 }  // namespace quillory
