@@ -33,11 +33,12 @@ Shape Lid(const Look& look) {
   return lid.Turned(Lerp(-42.f, -8.f, look.face.lids), 0, 0).Turned(0, 0, look.face.frown * 11);
 }
 
-/// A smile pushes it up.
+/// A smile pushes it up. It is lit like the cheek, or it would look like a bag under the eye.
 Shape LowerLid(const Look& look) {
   return Zone(kEyeRadius + 0.0024f, {130, 108, 90}, 10)
       .Turned(42 - 7 * look.face.smile, 0, 0)
-      .Painted(Lerp(look.skin, Shadowed(look.skin), 0.3f));
+      .Painted(Lerp(look.skin, Flushed(look.skin), 0.2f))
+      .Edited([](Vertex& vertex) { vertex.normal = Normalized(vertex.normal + kUp * 0.7f + kForward); });
 }
 
 Shape Brow(const Look& look, const Shape& skull, float raise) {
