@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace quillory {
+
+class CashDisplayController;
+class CurrencyDisplayController;
+class GameManager;
+class GameplayCanvas;
+class InteractionManager;
+class PlayerController;
+class QualityManager;
+class SoundManager;
+class UICanvases;
+
+/// Where the components of the gameplay scene find each other. It registers when it wakes, so read it from OnStart on.
+class ReferenceManager : public Component {
+ public:
+  /// Empty outside the gameplay scene.
+  static inline AppWide<Ref<ReferenceManager>> Instance;
+
+  Ref<quillory::CashDisplayController> CashDisplayController;
+  Ref<quillory::CurrencyDisplayController> CurrencyDisplayController;
+  Ref<quillory::GameManager> GameManager;
+  Ref<quillory::GameplayCanvas> GameplayCanvas;
+  Ref<quillory::InteractionManager> InteractionManager;
+  Ref<quillory::PlayerController> PlayerController;
+  Ref<quillory::QualityManager> QualityManager;
+  Ref<quillory::SoundManager> SoundManager;
+  Ref<quillory::UICanvases> UICanvases;
+
+  std::vector<Ref<SceneObject>> allEnvRoofs;
+
+  void SetEnvironmentRoofs(bool state) const;
+  void Activate_EnvRoofs() const { SetEnvironmentRoofs(true); }
+  void De_Activate_EnvRoofs() const { SetEnvironmentRoofs(false); }
+
+ private:
+  void OnWake() override;
+  void OnStart() override { SetEnvironmentRoofs(true); }
+};
+
+/// The registry of the running gameplay scene; throws outside it.
+inline ReferenceManager& Registry() { return *ReferenceManager::Instance; }
+
+}  // namespace quillory
