@@ -33,10 +33,10 @@ Shape PendantLamp(float drop) {
 }
 
 Shape CagedLamp() {
-  const Shape base = Lathe({{0.13f, 0}, {0.13f, 0.04f}, {0.1f, 0.055f}}, 10).Painted(kCharcoal);
-  const Shape glass = Lathe({{0.1f, 0.05f}, {0.08f, 0.11f}, {0, 0.135f}}, 10).Painted(kLampLight).Glowing();
+  const Shape base = Lathe({{0.13f, 0}, {0.13f, 0.04f}, {0.1f, 0.055f}}, 12).Painted(kCharcoal);
+  const Shape glass = Lathe({{0.1f, 0.05f}, {0.08f, 0.11f}, {0, 0.135f}}, 12).Painted(kLampLight).Glowing();
   const Shape cage =
-      Tube({{0.11f, 0.04f, 0}, {0.085f, 0.118f, 0}, {0, 0.143f, 0}}, 0.007f, 3).Around(6).Painted(kCharcoal);
+      Tube({{0.115f, 0.04f, 0}, {0.09f, 0.125f, 0}, {0, 0.15f, 0}}, 0.008f, 3).Around(4).Painted(kCharcoal);
   return (base + glass + cage).Turned(-90, 0, 0).Scaled({1.4f, 1, 1});
 }
 
@@ -73,11 +73,11 @@ Shape Vent(Vec2 size) {
 Shape Radiator(int ribs) {
   constexpr float kPitch = 0.11f;
   const float half = kPitch * static_cast<float>(ribs - 1) / 2;
-  const Shape rib = Box({0.075f, 0.62f, 0.14f}, 0.028f).At(-half, 0.52f, -0.12f);
+  const Shape rib = Lathe({{0, 0.2f}, {0.04f, 0.25f}, {0.04f, 0.79f}, {0, 0.84f}}, 6).Scaled({1.1f, 1, 1.8f}).At(-half, 0, -0.12f);
   const Shape header = Rod({-half - 0.12f, 0.3f, -0.12f}, {half + 0.12f, 0.3f, -0.12f}, 0.028f) +
                        Rod({-half, 0.74f, -0.12f}, {half, 0.74f, -0.12f}, 0.028f);
   const Shape feed = Cylinder(0.032f, 0.35f, 6).At(half + 0.12f, 0.175f, -0.12f).Symmetric();
-  return Clad(rib.Repeated(ribs, kRight * kPitch), Surface::Metal, kCream).Glossy(0.4f) +
+  return Clad(rib.Repeated(ribs, kRight * kPitch), Surface::Metal, kPorcelain).Glossy(0.4f) +
          (header + feed).Painted(kCopper).Glossy();
 }
 

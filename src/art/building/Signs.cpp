@@ -10,7 +10,7 @@ Shape Sign(const std::string& text, Vec2 size, Color plate, Color ink) {
   constexpr float kDepth = 0.024f;
   const float rim = size.y * 0.055f;
   const Shape face = Quad(size - 2 * rim).Painted(plate).At(0, 0, -0.002f) +
-                     Lettering(text, size - Vec2(7, 3) * rim).Painted(ink).At(0, 0, -0.005f) +
+                     Lettering(text, size - Vec2(9, 3) * rim).Painted(ink).At(0, 0, -0.005f) +
                      Rivet(rim * 0.8f).Painted(ink).At(size.x / 2 - 2.4f * rim, 0, -0.002f).Symmetric();
   return Box(Vec3(size, kDepth), 0.006f).Painted(ink).At(0, 0, -kDepth / 2) + face.At(0, 0, -kDepth);
 }

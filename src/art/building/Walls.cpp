@@ -1,6 +1,7 @@
 #include "art/building/Walls.h"
 
 #include "art/kit/Solids.h"
+#include "art/textures/Patterns.h"
 #include "art/textures/Surfaces.h"
 
 namespace quillory {
@@ -57,6 +58,16 @@ Shape Wall(const Blocks& blocks, const WallPaint& paint) {
          Clad(Band(blocks, kRailBottom, kInfinity), Surface::Brick, paint.upper) +
          Clad(Band(blocks, -0.02f, kSkirtingTop, 0.025f), Surface::Plaster, paint.skirting) +
          Clad(Band(blocks, kRailBottom, kRailTop, 0.016f), Surface::Plaster, paint.rail);
+}
+
+Shape BareBricks(int seed) {
+  constexpr Vec2 kMiddles[] = {{-0.2f, 0.1f}, {0.2f, 0.1f}, {0, 0.3f}, {0.4f, -0.1f}, {0, -0.1f}};
+  Shape bricks;
+  for (int i = 0; i < 3 + seed % 3; ++i) {
+    const Color fired = Lerp(Palette::kClay, Palette::kSand, 0.1f + 0.5f * Scatter(i, seed));
+    bricks += Clad(Quad({0.39f, 0.19f}).At(Vec3(kMiddles[i], -0.002f)), Surface::Brick, fired);
+  }
+  return bricks;
 }
 
 }  // namespace quillory

@@ -16,7 +16,7 @@ Blocks Pierced(const Bounds& solid, const Blocks& openings);
 Shape ShapeOf(const Blocks& blocks);
 
 struct WallPaint {
-  Color lower = Palette::kTeal;
+  Color lower = Lerp(Palette::kTeal, Palette::kSky, 0.2f);
   Color rail = Palette::kPorcelain;
   Color upper = Palette::kCream;
   Color skirting = Palette::kIron;
@@ -24,5 +24,7 @@ struct WallPaint {
 
 /// Two-tone brickwork with a skirting and a rail, over a floor at y = 0.
 Shape Wall(const Blocks& blocks, const WallPaint& paint = {});
+/// A few bricks that have lost their paint, for a wall at z = 0. They fit its joints when moved by multiples of 0.4 m.
+Shape BareBricks(int seed);
 
 }  // namespace quillory

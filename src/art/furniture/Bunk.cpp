@@ -16,7 +16,7 @@ constexpr float kLowerDeck = 0.38f;
 constexpr float kUpperDeck = 1.42f;
 constexpr Color kFramePaint = Lerp(kNavy, kBlue, 0.35f);
 
-/// A strip of cloth that lies across the mattress and hangs down its front in folds.
+/// A strip of cloth that lies across the mattress and hangs down its  front.
 Shape Drape(float fromX, float toX, float lift, float hang, Color color) {
   const float top = 0.2f + lift;
   const float front = -kHalfWidth - 0.035f - lift;
@@ -56,7 +56,7 @@ Shape Ladder() {
   const Shape rail = Tube(
       Filleted({{0.17f, 0.3f, 0}, {0.17f, 1.8f, 0}, {0.17f, 1.8f, 0.13f}, {0.17f, 1.6f, 0.13f}}, 0.06f, 2), 0.018f, 5);
   return (rail.Symmetric() + Rod({-0.17f, 0.5f, 0}, {0.17f, 0.5f, 0}, 0.016f, 5).Repeated(4, kUp * 0.3f))
-      .Painted(kChrome)
+      .Painted(kSteel)
       .Glossy();
 }
 

@@ -75,6 +75,14 @@ Shape Radio() {
          Rod({0.11f, 0.19f, 0}, {-0.03f, 0.45f, 0}, 0.005f, 4).Painted(kSteel);
 }
 
+Shape DeskLamp() {
+  const Shape foot = Lathe({{0.085f, 0}, {0.075f, 0.025f}, {0, 0.04f}}, 8);
+  const Shape arm = Tube({{0, 0.03f, 0}, {0, 0.28f, 0.06f}, {0, 0.47f, -0.07f}}, 0.011f, 4).Painted(kSteel);
+  const Shape shade = Lathe({{0.1f, -0.13f}, {0.07f, -0.04f}, {0.03f, 0.02f}, {0, 0.025f}}, 8).Painted(kYellow) +
+                      Lathe({{0, -0.16f}, {0.05f, -0.13f}, {0.1f, -0.13f}}, 8).Painted(kLampLight).Glowing();
+  return (foot.Painted(kYellow) + arm + shade.Turned(35, 0, 0).At(0, 0.47f, -0.07f)).Glossy();
+}
+
 Shape Cactus() {
   const Shape pot =
       Lathe({{0.05f, 0}, {0.065f, 0.08f}, {0.076f, 0.08f}, {0.076f, 0.11f}, {0.06f, 0.11f}}, 8).Painted(kClay) +

@@ -13,6 +13,8 @@ Shape Mug(Color color);
 /// A beaker with a toothbrush in it.
 Shape ToothMug();
 Shape Radio();
+/// Lit, and bent towards -z.
+Shape DeskLamp();
 Shape Cactus();
 Shape Bucket();
 Shape Plunger();

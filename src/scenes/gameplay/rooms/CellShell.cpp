@@ -21,7 +21,7 @@ constexpr float kDoorWidth = 1.2f;
 constexpr float kBackWallThickness = 0.3f;
 constexpr Vec2 kWindowSize{1.6f, 1.1f};
 constexpr Vec3 kWindowCenter{0, 2.15f, 0};
-constexpr Color kCeilingPaint = Lerp(kCream, kPorcelain, 0.6f);
+
 
 Blocks SideWalls(float from, float to, float recess = 0) {
   const float inner = kCellHalfWidth + recess;
@@ -43,7 +43,7 @@ void BuildRoom(SceneObject& fixtures, const CellPlan& plan) {
 
   const Shape beams =
       Box({2 * kCellHalfWidth, 0.2f, 0.26f}, 0.025f).At(0, kCellHeight - 0.07f, 1.7f).Repeated(2, kForward * 1.9f);
-  const Shape ceiling = Clad(ShapeOf({Ceiling(kFront, kCellDepth)}) + beams, Surface::Plaster, kCeilingPaint);
+  const Shape ceiling = Clad(ShapeOf({Ceiling(kFront, kCellDepth)}) + beams, Surface::Plaster, kWhite);
   AddColliders(Place(fixtures, "Ceiling", ceiling), {Ceiling(kFront, farEnd)});
 }
 
@@ -73,7 +73,7 @@ void BuildServices(SceneObject& fixtures) {
   Place(fixtures, "Pipes", main + OnLeftWall(4.3f, 2.72f)(Vent({0.6f, 0.33f})));
   constexpr Vec3 kLamp{0, kCellHeight, 2.65f};
   Place(fixtures, "Lamp", PendantLamp(0.5f), {kLamp}).Get<MeshRenderer>().castsShadow = false;
-  AddLamplight(fixtures, kLamp + kDown * 0.8f, 0.9f, 5);
+  AddLamplight(fixtures, kLamp + kDown * 0.8f, 1.05f, 5);
 }
 
 /// The walls and ceiling of the extension slide out with it like a drawer: were they to stand there all along, they
@@ -85,7 +85,7 @@ SceneObject& BuildBackWall(SceneObject& cell, const CellPlan& plan) {
                BarredWindow(kWindowSize, kBackWallThickness).At(kWindowCenter);
   if (plan.extension > 0) {
     wall += Wall(SideWalls(-plan.extension, 0, kRecess), plan.paint) +
-            Clad(ShapeOf({Ceiling(-plan.extension, 0, kRecess)}), Surface::Plaster, kCeilingPaint);
+            Clad(ShapeOf({Ceiling(-plan.extension, 0, kRecess)}), Surface::Plaster, kWhite);
   }
   SceneObject& object = Place(cell, "BackWall", wall, {kForward * kCellDepth});
   object.Add<StaticGeometry>();

@@ -11,7 +11,7 @@ inline constexpr float kCellDepth = 5.2f;
 inline constexpr float kCellHeight = 3.2f;
 inline constexpr float kCellSpacing = 4.8f;  ///< Each cell builds its own half of the wall between two.
 inline constexpr float kFloorThickness = 0.2f;
-inline constexpr Color kFloorPaint = Color::Hex(0xc9c2b8);
+inline constexpr Color kFloorPaint = Color::Hex(0xc4b9aa);
 
 /// Left and right as seen from the door.
 constexpr Spot OnLeftWall(float z, float y = 0) { return {{-kCellHalfWidth, y, z}, -90}; }

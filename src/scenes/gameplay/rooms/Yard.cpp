@@ -8,7 +8,7 @@ namespace quillory {
 
 void BuildYard(SceneObject& root) {
   // Not static: it is too far off for lamps to matter, and would only spread the baked light thinner.
-  const Shape view = PerimeterWall(64).At(0, -0.5f, 27) + Watchtower().Turned(0, 20, 0).At(3.6f, -0.5f, 42);
+  const Shape view = PerimeterWall(64).At(0, -1.1f, 27) + Watchtower().Turned(0, 20, 0).At(3.4f, -1.1f, 42);
   Place(root, "Yard", view).Get<MeshRenderer>().castsShadow = false;
 }
 
