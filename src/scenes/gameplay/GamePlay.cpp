@@ -13,8 +13,8 @@ namespace {
 /// Sun and moon stand behind the cells, and shine in at their windows.
 void BuildEnvironment(SceneObject& root) {
   auto& environment = root.AddChild("Environment").Add<Environment>();
-  environment.day.sunDirection = {0.25f, -0.6f, -0.76f};
-  environment.night.sunDirection = {-0.2f, -0.58f, -0.79f};
+  environment.day.sunDirection = {-0.3f, -0.56f, -0.77f};
+  environment.night.sunDirection = {0.22f, -0.6f, -0.77f};
   environment.daySky = DaySky();
   environment.nightSky = NightSky(environment.night.sunDirection);
 }

@@ -50,7 +50,8 @@ void BuildRoom(SceneObject& fixtures, const CellPlan& plan) {
 void BuildFront(SceneObject& fixtures, const CellPlan& plan) {
   const Bounds lintel{{-kCellHalfWidth, kBarsHeight, kFront}, {kCellHalfWidth, kCellHeight, -kFront}};
   const Shape girder = Box({2 * kCellHalfWidth + 0.1f, 0.12f, 0.46f}, 0.015f).At(0, kBarsHeight, 0);
-  const Shape front = Wall({lintel}, plan.paint) + Clad(girder, Surface::Metal, kIron) +
+  const Shape piers = BoxBetween({kCellHalfWidth - 0.04f, 0, kFront - 0.07f}, {kOuter, kCellHeight, -0.06f}, 0.015f).Symmetric();
+  const Shape front = Clad(piers, Surface::Plaster, kSteel) + Wall({lintel}, plan.paint) + Clad(girder, Surface::Metal, kIron) +
                       BarredFront(kDoorWidth / 2, kCellHalfWidth, kBarsHeight).Symmetric() +
                       Sign(plan.number, {0.66f, 0.32f}).At(0, 2.98f, kFront) +
                       HazardStripes({kDoorWidth, 0.15f}).Turned(90, 0, 0).At(0, 0.003f, 0);
@@ -91,6 +92,8 @@ SceneObject& BuildBackWall(SceneObject& cell, const CellPlan& plan) {
   object.Add<StaticGeometry>();
   AddColliders(object, {slab});
   PlaceSolid(object, "Radiator", Radiator(9));
+  Place(object, "Lamp", CagedLamp(), {kUp * 3.f});
+  AddLamplight(object, {0, 2.7f, -0.7f}, 0.35f, 4);
   return object;
 }
 

@@ -24,7 +24,7 @@ void AddColliders(SceneObject& object, const Blocks& blocks) {
 
 void AddLamplight(SceneObject& parent, Vec3 position, float intensity, float range) {
   auto& light = parent.AddChild("Lamplight", position).Add<Light>();
-  light.color = Palette::kLampLight;
+  light.color = Lerp(Palette::kLampLight, Palette::kOrange, 0.2f);
   light.intensity = intensity;
   light.range = range;
   light.isFixed = true;

@@ -24,10 +24,10 @@ constexpr Spot kDeskSpot{{-1.86f, 0, 1.25f}, -90};
 constexpr Spot kSaleSpot{{1.82f, 0, 0.8f}, 90};
 
 void FurnishWashCorner(SceneObject& fixtures) {
-  const Shape splashback = Clad(BoxBetween({-1.2f, 0, -0.035f}, {1.2f, 1.4f, 0}), Surface::WallTile, Lerp(kSky, kMint, 0.55f).Shaded(1.08f)) +
-                           Clad(BoxBetween({-1.21f, 1.4f, -0.045f}, {1.2f, 1.46f, 0}), Surface::WallTile, kWhite);
+  const Shape splashback = Clad(BoxBetween({-1.2f, 0, -0.035f}, {1.2f, 1.4f, 0}), Surface::WallTile, Lerp(kWhite, kSky, 0.42f)) +
+                           Clad(BoxBetween({-1.21f, 1.4f, -0.045f}, {1.2f, 1.46f, 0}), Surface::WallTile, kBlue);
   const Shape floor = Clad(BoxBetween({1.3f, -0.02f, 2.8f}, {kCellHalfWidth, 0.008f, kCellDepth}, 0.006f),
-                           Surface::FloorTile, kWhite);
+                           Surface::FloorTile, Lerp(kWhite, kCream, 0.5f));
   Place(fixtures, "Tiling", (OnRightWall(4)(splashback) + floor).Glossy(0.5f) + FloorDrain().At(1.62f, 0.008f, 3.82f));
   PlaceSolid(fixtures, "Sink", Sink() + ToothMug().At(0.22f, 0.925f, -0.08f), OnRightWall(3.25f));
   Place(fixtures, "WashThings",
@@ -82,7 +82,7 @@ PlayerCell BuildPlayerCell(SceneObject& block) {
   FurnishDeskCorner(*shell.fixtures);
   FurnishBunkCorner(*shell.fixtures);
   FurnishSaleCorner(*shell.fixtures);
-  Place(*shell.fixtures, "BareBricks", OnLeftWall(0.8f, 2.8f)(BareBricks(1)) + OnLeftWall(2.8f, 0.4f)(BareBricks(3)) + OnRightWall(4.4f, 2.4f)(BareBricks(6)));
+  Place(*shell.fixtures, "BareBricks", OnLeftWall(0.8f, 2.8f)(BareBricks(1)) +  OnRightWall(4.4f, 2.4f)(BareBricks(6)));
   Place(*shell.backWall, "BareBricks", BareBricks(2), {{-1.6f, 2.4f, 0}});
   Place(*shell.backWall, "Tally", TallyMarks(48, kIron), {{1.08f, 2.05f, 0}});
 
