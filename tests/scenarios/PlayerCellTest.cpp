@@ -71,7 +71,7 @@ TEST_F(PlayerCellTest, IsBrightByDayAndReadableByNightFromEverySide) {
     Vec3 eye;
     Vec3 target;
   } views[] = {
-      {"window", {0.1f, 1.6f, 0.15f}, {0, 1.4f, 5}},          {"door", {0.3f, 1.6f, 4.7f}, {0, 1.2f, 0}},
+      {"window", {0.1f, 1.6f, 0.15f}, {0, 1.4f, 5}},      {"door", {0.3f, 1.6f, 4.7f}, {0, 1.2f, 0}},
       {"bunk", {1.1f, 1.6f, 1.3f}, {-2, 1.25f, 3}},       {"washing", {-0.7f, 1.6f, 1.9f}, {2, 1.15f, 3.9f}},
       {"sale-table", {-0.4f, 1.6f, 2}, {2, 1.25f, 0.9f}}, {"corridor", {-1.8f, 1.6f, -3.5f}, {0.2f, 1.55f, 1}},
   };

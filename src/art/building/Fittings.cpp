@@ -73,7 +73,9 @@ Shape Vent(Vec2 size) {
 Shape Radiator(int ribs) {
   constexpr float kPitch = 0.11f;
   const float half = kPitch * static_cast<float>(ribs - 1) / 2;
-  const Shape rib = Lathe({{0, 0.21f}, {0.04f, 0.23f}, {0.04f, 0.8f}, {0.026f, 0.83f}, {0, 0.835f}}, 6).Scaled({1.1f, 1, 1.8f}).At(-half, 0, -0.12f);
+  const Shape rib = Lathe({{0, 0.21f}, {0.04f, 0.23f}, {0.04f, 0.8f}, {0.026f, 0.83f}, {0, 0.835f}}, 6)
+                        .Scaled({1.1f, 1, 1.8f})
+                        .At(-half, 0, -0.12f);
   const Shape header = Rod({-half - 0.12f, 0.3f, -0.12f}, {half + 0.12f, 0.3f, -0.12f}, 0.028f) +
                        Rod({-half, 0.74f, -0.12f}, {half, 0.74f, -0.12f}, 0.028f);
   const Shape feed = Cylinder(0.032f, 0.35f, 6).At(half + 0.12f, 0.175f, -0.12f).Symmetric();

@@ -28,7 +28,8 @@ Shape Toilet(Color body, Color seat) {
   const Shape lid = Cylinder(0.225f, 0.035f, 14, 0.012f).Scaled({1, 1, 1.1f}).Turned(96, 0, 0).At(0, 0.7f, -0.265f);
   const Shape tank = RoundedBox({0.52f, 0.5f, 0.22f}, 0.045f).At(0, 0.71f, -0.125f) +
                      Box({0.56f, 0.06f, 0.25f}, 0.02f).At(0, 0.965f, -0.13f) +
-                     Box({0.24f, 0.48f, 0.25f}, 0.04f).At(0, 0.24f, -0.16f) + Box({0.2f, 0.24f, 0.26f}, 0).At(0, 0.12f, -0.38f);
+                     Box({0.24f, 0.48f, 0.25f}, 0.04f).At(0, 0.24f, -0.16f) +
+                     Box({0.2f, 0.24f, 0.26f}, 0).At(0, 0.12f, -0.38f);
   const Shape lever = Rivet(0.03f) + Box({0.1f, 0.024f, 0.018f}, 0).At(0.035f, 0, -0.022f);
   return ((bowl.Painted(body) + water + ring.Painted(seat)).Scaled(kOval).At(0, 0, kMiddle) + lid.Painted(seat) +
           tank.Painted(body) + lever.Painted(kSteel).At(0.19f, 0.885f, -0.235f))
@@ -41,11 +42,16 @@ Shape Sink() {
                              {0.21f, 0.81f},
                              {0.225f, 0.88f},
                              {0.205f, 0.9f},
-                             {0.18f, 0.885f}, {0.13f, 0.79f}, {0, 0.76f}}, 14).Edited([](Vertex& v) {
- const bool isHollow = Dot(v.normal, Flat(v.position)) <= 0 && v.position.y < 0.8f;
- v.color = Rgba8::From(isHollow ? Lerp(kChrome, kSky, 0.35f) : kPorcelain); });
-  const Shape china =
-      basin.Scaled({1.35f, 1, 0.9f}).At(0, 0, -0.27f) + Box({0.58f, 0.13f, 0.13f}, 0.025f).Painted(kPorcelain).At(0, 0.86f, -0.065f);
+                             {0.18f, 0.885f},
+                             {0.13f, 0.79f},
+                             {0, 0.76f}},
+                            14)
+                          .Edited([](Vertex& v) {
+                            const bool isHollow = Dot(v.normal, Flat(v.position)) <= 0 && v.position.y < 0.8f;
+                            v.color = Rgba8::From(isHollow ? Lerp(kChrome, kSky, 0.35f) : kPorcelain);
+                          });
+  const Shape china = basin.Scaled({1.35f, 1, 0.9f}).At(0, 0, -0.27f) +
+                      Box({0.58f, 0.13f, 0.13f}, 0.025f).Painted(kPorcelain).At(0, 0.86f, -0.065f);
   const Shape spout =
       Tube(Filleted({{0, 0.9f, -0.07f}, {0, 1.07f, -0.07f}, {0, 1.07f, -0.21f}, {0, 1, -0.21f}}, 0.05f, 2), 0.018f, 6);
   const Shape trap =
@@ -53,8 +59,7 @@ Shape Sink() {
                     0.06f, 2),
            0.03f, 6);
   const Shape tap = Lathe({{0.016f, 0.92f}, {0.016f, 0.955f}, {0.036f, 0.96f}, {0.032f, 0.985f}, {0, 0.99f}}, 6);
-  return (china +
-          (spout + trap + Disc(0.03f, 8).Turned(90, 0, 0).At(0, 0.77f, -0.27f)).Painted(kSteel) +
+  return (china + (spout + trap + Disc(0.03f, 8).Turned(90, 0, 0).At(0, 0.77f, -0.27f)).Painted(kSteel) +
           tap.Painted(kRed).At(-0.11f, 0, -0.07f) + tap.Painted(kBlue).At(0.11f, 0, -0.07f))
       .Glossy(0.8f);
 }

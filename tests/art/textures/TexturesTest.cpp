@@ -14,7 +14,8 @@ TEST(Patterns, RepeatWithoutASeam) {
                        Scatter(brick.id),     stone.inset,        Scatter(stone.id)};
   };
   for (float along = 0.013f; along < 1; along += 0.037f) {
-    for (const auto& [from, to] : {std::pair{Vec2(-0.03f, along), Vec2(0.97f, along)}, {{along, 0.03f}, {along, 1.03f}}}) {
+    for (const auto& [from, to] :
+         {std::pair{Vec2(-0.03f, along), Vec2(0.97f, along)}, {{along, 0.03f}, {along, 1.03f}}}) {
       const std::vector<float> here = sample(from);
       const std::vector<float> aTileOn = sample(to);
       for (size_t i = 0; i < here.size(); ++i) EXPECT_NEAR(here[i], aTileOn[i], 2e-3f) << i << " at " << along;

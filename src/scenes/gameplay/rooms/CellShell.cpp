@@ -22,7 +22,6 @@ constexpr float kBackWallThickness = 0.3f;
 constexpr Vec2 kWindowSize{1.6f, 1.1f};
 constexpr Vec3 kWindowCenter{0, 2.15f, 0};
 
-
 Blocks SideWalls(float from, float to, float recess = 0) {
   const float inner = kCellHalfWidth + recess;
   const float outer = kOuter - recess;
@@ -50,8 +49,10 @@ void BuildRoom(SceneObject& fixtures, const CellPlan& plan) {
 void BuildFront(SceneObject& fixtures, const CellPlan& plan) {
   const Bounds lintel{{-kCellHalfWidth, kBarsHeight, kFront}, {kCellHalfWidth, kCellHeight, -kFront}};
   const Shape girder = Box({2 * kCellHalfWidth + 0.1f, 0.12f, 0.46f}, 0.015f).At(0, kBarsHeight, 0);
-  const Shape piers = BoxBetween({kCellHalfWidth - 0.04f, 0, kFront - 0.07f}, {kOuter, kCellHeight, -0.06f}, 0.015f).Symmetric();
-  const Shape front = Clad(piers, Surface::Plaster, kSteel) + Wall({lintel}, plan.paint) + Clad(girder, Surface::Metal, kIron) +
+  const Shape piers =
+      BoxBetween({kCellHalfWidth - 0.04f, 0, kFront - 0.07f}, {kOuter, kCellHeight, -0.06f}, 0.015f).Symmetric();
+  const Shape front = Clad(piers, Surface::Plaster, kSteel) + Wall({lintel}, plan.paint) +
+                      Clad(girder, Surface::Metal, kIron) +
                       BarredFront(kDoorWidth / 2, kCellHalfWidth, kBarsHeight).Symmetric() +
                       Sign(plan.number, {0.66f, 0.32f}).At(0, 2.98f, kFront) +
                       HazardStripes({kDoorWidth, 0.15f}).Turned(90, 0, 0).At(0, 0.003f, 0);

@@ -24,7 +24,7 @@ void AddColliders(SceneObject& object, const Blocks& blocks) {
 
 void AddLamplight(SceneObject& parent, Vec3 position, float intensity, float range) {
   auto& light = parent.AddChild("Lamplight", position).Add<Light>();
-  light.color = Lerp(Palette::kLampLight, Palette::kOrange, 0.2f);
+  light.color = Lerp(Palette::kLampLight, Palette::kYellow, 0.22f);
   light.intensity = intensity;
   light.range = range;
   light.isFixed = true;

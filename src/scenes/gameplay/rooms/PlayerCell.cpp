@@ -24,8 +24,9 @@ constexpr Spot kDeskSpot{{-1.86f, 0, 1.25f}, -90};
 constexpr Spot kSaleSpot{{1.82f, 0, 0.8f}, 90};
 
 void FurnishWashCorner(SceneObject& fixtures) {
-  const Shape splashback = Clad(BoxBetween({-1.2f, 0, -0.035f}, {1.2f, 1.4f, 0}), Surface::WallTile, Lerp(kWhite, kSky, 0.42f)) +
-                           Clad(BoxBetween({-1.21f, 1.4f, -0.045f}, {1.2f, 1.46f, 0}), Surface::WallTile, kBlue);
+  const Shape splashback =
+      Clad(BoxBetween({-1.2f, 0, -0.035f}, {1.2f, 1.4f, 0}), Surface::WallTile, Lerp(kWhite, kSky, 0.42f)) +
+      Clad(BoxBetween({-1.21f, 1.4f, -0.045f}, {1.2f, 1.46f, 0}), Surface::WallTile, kBlue);
   const Shape floor = Clad(BoxBetween({1.3f, -0.02f, 2.8f}, {kCellHalfWidth, 0.008f, kCellDepth}, 0.006f),
                            Surface::FloorTile, Lerp(kWhite, kCream, 0.5f));
   Place(fixtures, "Tiling", (OnRightWall(4)(splashback) + floor).Glossy(0.5f) + FloorDrain().At(1.62f, 0.008f, 3.82f));
@@ -41,8 +42,11 @@ void FurnishWashCorner(SceneObject& fixtures) {
 
 void FurnishDeskCorner(SceneObject& fixtures) {
   const float top = kSmallTableSize.y;
-  SceneObject& desk = Place(fixtures, "Desk",
-        SmallTable() + Mug(kPorcelain).At(0.14f, top, -0.1f) + DeskLamp().Turned(0, -50, 0).At(-0.36f, top, 0.2f) + Radio().Turned(0, 14, 0).At(0.26f, top, 0.16f), kDeskSpot);
+  SceneObject& desk =
+      Place(fixtures, "Desk",
+            SmallTable() + Mug(kPorcelain).At(0.14f, top, -0.1f) + DeskLamp().Turned(0, -50, 0).At(-0.36f, top, 0.2f) +
+                Radio().Turned(0, 14, 0).At(0.26f, top, 0.16f),
+            kDeskSpot);
   AddColliders(desk, {Bounds::Around(kUp * top / 2.f, kSmallTableSize)});
   AddLamplight(desk, {-0.15f, top + 0.45f, -0.05f}, 0.7f, 2.2f);
   PlaceSolid(fixtures, "Stool", Stool(kRed), {{-1.42f, 0, 1.1f}, 30});
@@ -68,7 +72,7 @@ void FurnishSaleCorner(SceneObject& fixtures) {
         OnRightWall(0.5f, 1.85f)(FuseBox() + conduit) + OnRightWall(1.2f, 1.75f)(Calendar(17).Turned(0, 0, 2)) +
             OnRightWall(2.1f, 1.95f)(RocketPoster().Turned(0, 0, 2)) +
             OnRightWall(1.2f, 2.2f)(Sign("NO DIGGING", {0.8f, 0.24f}, kPorcelain, kRed)));
- AddLamplight(fixtures, {1.3f, 1.9f, 0.7f}, 0.35f, 2.4f);
+  AddLamplight(fixtures, {1.3f, 1.9f, 0.7f}, 0.35f, 2.4f);
   Place(fixtures, "Stock", CardboardBox({0.42f, 0.3f, 0.36f}).Turned(0, -6, 0).At(0.2f, 0.22f, 0), kSaleSpot);
 }
 
@@ -82,7 +86,7 @@ PlayerCell BuildPlayerCell(SceneObject& block) {
   FurnishDeskCorner(*shell.fixtures);
   FurnishBunkCorner(*shell.fixtures);
   FurnishSaleCorner(*shell.fixtures);
-  Place(*shell.fixtures, "BareBricks", OnLeftWall(0.8f, 2.8f)(BareBricks(1)) +  OnRightWall(4.4f, 2.4f)(BareBricks(6)));
+  Place(*shell.fixtures, "BareBricks", OnLeftWall(0.8f, 2.8f)(BareBricks(1)) + OnRightWall(4.4f, 2.4f)(BareBricks(6)));
   Place(*shell.backWall, "BareBricks", BareBricks(2), {{-1.6f, 2.4f, 0}});
   Place(*shell.backWall, "Tally", TallyMarks(48, kIron), {{1.08f, 2.05f, 0}});
 
