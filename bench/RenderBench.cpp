@@ -18,15 +18,15 @@ constexpr int kViews = 36;
 struct Budget {
   GraphicsQuality quality;
   std::string_view name;
-  double framesASecond;
+  double milliseconds;
   double drawCalls;
   double triangles;
 };
 
 constexpr Budget kBudgets[] = {
-    {GraphicsQuality::Low, "low", 60, 150, 100'000},
-    {GraphicsQuality::Medium, "medium", 25, 300, 200'000},
-    {GraphicsQuality::High, "high", 25, 300, 200'000},
+    {GraphicsQuality::Low, "low", 16.7, 150, 100'000},
+    {GraphicsQuality::Medium, "medium", 40, 300, 200'000},
+    {GraphicsQuality::High, "high", 40, 300, 200'000},
 };
 
 /// By the time of day, since the driver's threads do most of the work.
@@ -48,7 +48,7 @@ void MeasureLevel(Renderer& renderer, const Budget& budget) {
     times.push_back(MillisecondsToDraw(renderer));
     most = {std::max(most.drawCalls, renderer.Stats().drawCalls), std::max(most.triangles, renderer.Stats().triangles)};
   }
-  Print({fmt::format("{} quality: median frame", budget.name), Median(times), "ms", 1000 / budget.framesASecond});
+  Print({fmt::format("{} quality: median frame", budget.name), Median(times), "ms", budget.milliseconds});
   Print({fmt::format("{} quality: most draw calls", budget.name), double(most.drawCalls), "", budget.drawCalls});
   Print({fmt::format("{} quality: most triangles", budget.name), double(most.triangles), "", budget.triangles});
 }

@@ -131,6 +131,18 @@ TEST_F(RendererTest, StaticModelsShareADrawAndOneThatIsHiddenGoes) {
   EXPECT_EQ(TheRenderer().Stats().drawCalls, drawCalls);
 }
 
+TEST_F(RendererTest, WhatAWallHidesIsNotDrawnButWhatPeepsRoundItIs) {
+  // It runs on behind the eye.
+  Erect(BoxBetween({1, -5, -5}, {1.2f, 5, 10}).MadeOf(Unlit(kBlue)));
+  MeshRenderer& crate = Show(Box(kOne).MadeOf(Unlit(kRed)));
+  crate.transform.SetPosition({2.35f, 0, 20});
+  EXPECT_THAT(ColorAt({1.9f, 0, 20.5f}), Looks(kRed));
+  const int drawCalls = TheRenderer().Stats().drawCalls;
+  crate.transform.SetPosition({5, 0, 20});
+  EXPECT_THAT(ColorAt({5, 0, 20}), Looks(kBlue));
+  EXPECT_EQ(TheRenderer().Stats().drawCalls, drawCalls - 1);
+}
+
 TEST_F(RendererTest, AFixedLampPoolsItsLightAndAWallStopsIt) {
   Erect(BoxBetween({-6, -0.2f, -4}, {6, 0, 4}) + BoxBetween({0.9f, 0, -4}, {1.1f, 3, 4}));
   Root().AddChild("Lamp", {0, 2, 0}).Add<Light>().isFixed = true;

@@ -5,7 +5,7 @@
 namespace quillory {
 namespace {
 
-constexpr size_t kMostTriangles = 3000;
+constexpr size_t kMostTriangles = 2500;
 constexpr size_t kFewestWorthCutting = 600;
 constexpr float kLongestBatch = 12;        ///< Metres.
 constexpr float kSmallestOccluder = 0.4f;  ///< Square metres.

@@ -27,7 +27,8 @@ Drawings SeenDrawings(const Outline& outline, const Culler& culler) {
 
 // The models mark their own pixels in the stencil, and are then drawn shifted to every side, outside the mark. Unlike a
 // swollen hull this is as wide everywhere, and has no gaps at sharp edges.
-void DrawOutlines(Resources& resources, const CameraView& view, const Culler& culler) {
+void DrawOutlines(Resources& resources, const Culler& culler) {
+  const CameraView& view = culler.view;
   const Mat4 worldToClip = view.ProjectionMatrix() * view.ViewMatrix();
   int mark = 0;
   glEnable(GL_STENCIL_TEST);

@@ -82,17 +82,17 @@ class Renderer::Pipeline {
     const Int2 screen = Screen::Current().size;
     const Int2 size = glm::max(screen * std::min(screen.y, tier.mostRows) / screen.y, 1);
 
-    world.Prepare(live, view, tier);
+    const Culler seenLive = world.Prepare(live, view, tier);
     Fitted(picture, size, tier.samples).Bind();
     Clear(Environment::Current().Now().fog);
-    const auto draw = [&](const Camera& camera, const CameraView& from) {
-      world.Draw(camera, from);
-      Count(ui.PaintWorld(canvases, from.ProjectionMatrix() * from.ViewMatrix(), camera.layers));
+    const auto draw = [&](const Culler& seen) {
+ world.Draw(seen);
+      Count(ui.PaintWorld(canvases, seen.view.ProjectionMatrix() * seen.view.ViewMatrix(), seen.camera.layers));
     };
-    draw(live, view);
+    draw(seenLive);
     for (const Camera* overlay : Camera::Overlays()) {
       glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-      draw(*overlay, overlay->View());
+      draw(Culler(*overlay, overlay->View()));
     }
 
     if (tier.samples > 0) picture->CopyTo(Fitted(resolved, size));

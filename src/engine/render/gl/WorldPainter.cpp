@@ -13,6 +13,7 @@ namespace {
 
 constexpr Bounds kOpenGround{{-12, -1, -12}, {12, 6, 12}};  ///< Gets shadows in a scene without static geometry.
 constexpr float kMovingShadowReach = 12;                    ///< Metres from the eye.
+constexpr float kShadowLength = 2;  ///< In heights of what casts it, at most.
 constexpr float kBlobShadowReach = 30;
 
 void AddDynamicMeshes(const CameraView& view, Drawings& drawings) {
@@ -28,7 +29,8 @@ void AddDynamicMeshes(const CameraView& view, Drawings& drawings) {
 /// What one camera sees, in the order to draw it.
 struct Queues {
   /// Solid things go nearest first, so that what they hide is never shaded; the rest furthest first.
-  void Add(const Drawings& drawings, Vec3 eye, const Culler& culler) {
+  void Add(const Drawings& drawings, const Culler& culler) {
+    const Vec3 eye = culler.view.position;
     for (const Drawing& drawing : drawings) {
       if (!culler.Sees(drawing.bounds, drawing.layer)) continue;
       if (drawing.IsBlended()) {
@@ -45,13 +47,14 @@ struct Queues {
 
 }  // namespace
 
-void WorldPainter::Prepare(const Camera& live, const CameraView& view, const Tier& tier) {
+Culler WorldPainter::Prepare(const Camera& live, const CameraView& view, const Tier& tier) {
   if (const std::optional<LightVolume> volume = statics.Refresh()) {
     surfaces.SetLightVolume(*volume);
     litBounds = volume->lamps.size() > 1 ? volume->Extent() : kOpenGround;
     shadow.reset();
   }
   surfaces.hasHighlights = tier.hasHighlights;
+  surfaces.hasSamples = tier.samples > 0;
 
   moving.clear();
   for (const MeshRenderer* renderer : MeshRenderer::Running()) {
@@ -59,59 +62,66 @@ void WorldPainter::Prepare(const Camera& live, const CameraView& view, const Tie
   }
   terrain.Add(view.position, moving);
   AddDynamicMeshes(view, moving);
-  UpdateShadow(live, view.position, tier);
+  Culler culler(live, view, statics.occluders);
+  UpdateShadow(culler, tier);
+  return culler;
 }
 
-void WorldPainter::Draw(const Camera& camera, const CameraView& view) {
-  const Culler culler(camera, view);
+void WorldPainter::Draw(const Culler& culler) {
+  const Camera& camera = culler.camera;
+  const CameraView& view = culler.view;
   Queues queues;
-  queues.Add(statics.batches, view.position, culler);
-  queues.Add(moving, view.position, culler);
+  queues.Add(statics.batches, culler);
+  queues.Add(moving, culler);
 
-  DrawOccluders(view, culler);
+  DrawOccluders(culler);
   surfaces.Begin(view, camera.isOverlay, *shadow);
   for (const auto& [distance, drawing] : queues.solid) surfaces.Draw(*drawing);
 
   glDepthMask(false);
   if (!camera.isOverlay) sky.Draw(view, resources.textures);
   glEnable(GL_BLEND);
-  if (!camera.isOverlay) DrawBlobShadows(view.position, culler);
+  if (!camera.isOverlay) DrawBlobShadows(culler);
   for (const auto& [distance, drawing] : queues.blended) surfaces.Draw(*drawing);
   glDisable(GL_BLEND);
-  DrawOutlines(resources, view, culler);
+  DrawOutlines(resources, culler);
   glDepthMask(true);
 }
 
-void WorldPainter::UpdateShadow(const Camera& live, Vec3 eye, const Tier& tier) {
+void WorldPainter::UpdateShadow(const Culler& culler, const Tier& tier) {
   if (!shadow || shadow->size != tier.shadowTexels) shadow.emplace(tier.shadowTexels, litBounds);
+  const Vec3 sunDirection = Environment::Current().Now().sunDirection;
   Drawings casters;
   std::ranges::copy_if(moving, std::back_inserter(casters), [&](const Drawing& drawing) {
-    return tier.hasMovingShadows && drawing.castsShadow && live.layers.Has(drawing.layer) &&
-           Distance(eye, drawing.bounds) < kMovingShadowReach;
+    if (!tier.hasMovingShadows || !drawing.castsShadow) return false;
+    Bounds shaded = drawing.bounds;
+    shaded.Include(drawing.bounds.Transformed(Compose(sunDirection * drawing.bounds.Size().y * kShadowLength)));
+    return Distance(culler.view.position, drawing.bounds) < kMovingShadowReach && culler.Sees(shaded, drawing.layer);
   });
-  shadow->Update(resources, Environment::Current().Now().sunDirection, statics.batches, casters);
+  shadow->Update(resources, sunDirection, statics.batches, casters);
 }
 
-void WorldPainter::DrawOccluders(const CameraView& view, const Culler& culler) {
+void WorldPainter::DrawOccluders(const Culler& culler) {
+  const Mat4 worldToClip = culler.view.ProjectionMatrix() * culler.view.ViewMatrix();
   // Only their depth, and a little too far, so that the same walls pass the test when they are drawn in earnest.
   glColorMask(false, false, false, false);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 16);
   for (const Drawing& occluder : statics.occluders) {
     if (culler.SeesAllOf(occluder.layer))
-      resources.DrawSilhouette(occluder, view.ProjectionMatrix() * view.ViewMatrix());
+      resources.DrawSilhouette(occluder, worldToClip);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glColorMask(true, true, true, true);
 }
 
-void WorldPainter::DrawBlobShadows(Vec3 eye, const Culler& culler) {
+void WorldPainter::DrawBlobShadows( const Culler& culler) {
   constexpr float kSpill = 0.4f;  // Metres that a patch may show beyond its caster.
   Mesh patches;
   for (const MeshRenderer* renderer : MeshRenderer::Running()) {
     const Bounds bounds = renderer->WorldBounds();
     if (culler.Sees({bounds.min - kSpill, bounds.max + kSpill}, renderer->object.GetLayer()) &&
-        Distance(eye, bounds) < kBlobShadowReach) {
+        Distance(culler.view.position, bounds) < kBlobShadowReach) {
       statics.blobShadows.Add(*renderer, bounds, patches);
     }
   }

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "engine/render/drawing/Culler.h"
 #include "engine/render/drawing/StaticScene.h"
 #include "engine/render/drawing/TerrainDrawings.h"
 #include "engine/render/gl/SkyPainter.h"
 #include "engine/render/gl/SunShadow.h"
 #include "engine/render/gl/SurfacePainter.h"
 
-namespace quillory {
-class Camera;
-class Culler;
-}  // namespace quillory
+
 
 namespace quillory::gl {
 
@@ -27,15 +25,16 @@ class WorldPainter {
  public:
   explicit WorldPainter(Resources& shared) : resources(shared), surfaces(shared) {}
 
-  /// Gathers the scene and draws its shadows, once a picture. Leaves another framebuffer bound.
-  void Prepare(const Camera& live, const CameraView& view, const Tier& tier);
+  /// Gathers the scene and draws its shadows, once a picture, and tells what the live camera sees of it. Leaves another
+  /// framebuffer bound.
+  Culler Prepare(const Camera& live, const CameraView& view, const Tier& tier);
   /// Into the bound framebuffer, whose depth and stencil must be clear.
-  void Draw(const Camera& camera, const CameraView& view);
+  void Draw(const Culler& culler);
 
  private:
-  void UpdateShadow(const Camera& live, Vec3 eye, const Tier& tier);
-  void DrawOccluders(const CameraView& view, const Culler& culler);
-  void DrawBlobShadows(Vec3 eye, const Culler& culler);
+  void UpdateShadow(const Culler& culler, const Tier& tier);
+  void DrawOccluders( const Culler& culler);
+  void DrawBlobShadows( const Culler& culler);
 
   Resources& resources;
   SurfacePainter surfaces;

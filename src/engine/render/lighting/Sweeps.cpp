@@ -5,6 +5,9 @@ namespace {
 
 constexpr float kOcclusionReach = 1.1f;  ///< Metres behind a thing at which most of its shade has faded.
 
+/// A lamp has a shade, which throws its light down into a pool. `below` is 1 straight under it and -1 straight over it.
+float Beam(float below) { return 0.8f + 0.25f * below + 1.15f * SmoothStep(0.35f, 0.95f, below); }
+
 Int3 Octant(int number) { return {number & 1 ? 1 : -1, number & 2 ? 1 : -1, number & 4 ? 1 : -1}; }
 
 /// Visits a block of `count` points from its corner `first` on, each after its three neighbours on that side.
@@ -56,9 +59,10 @@ void SweepLampOctant(const Lattice& lattice, const PointLight& lamp, Int3 way, s
     seen[index] = steps == 0 ? 1 : (along(0) + along(1) + along(2)) / static_cast<float>(steps);
     if (seen[index] < 1e-3f) seen[index] = 0;
 
-    const float share = seen[index] * lamp.Falloff(squared);
+    const Vec3 direction = toLamp / std::sqrt(squared);
+    const float share = seen[index] * lamp.Falloff(squared) * Beam(direction.y);
     sums[index].color += lamp.color * share;
-    sums[index].toLamps += toLamp * (brightness * share / std::sqrt(squared));
+    sums[index].toLamps += direction * (brightness * share);
   });
 }
 
