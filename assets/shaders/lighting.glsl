@@ -49,9 +49,10 @@ vec3 Shade(vec3 albedo, vec3 position, vec3 normal, float gloss, float glow) {
   float upward = normal.y * 0.5 + 0.5;
   vec3 around = mix(uGround.rgb, uAmbient.rgb, upward) * (1.0 + 0.07 * normal.x - 0.03 * normal.z);
   around += uSky.rgb * (flow.a * (0.2 + 0.2 * upward));
-  // Corners lose more green than red and blue: plain grey would look like dirt.
-  vec3 open = 1.0 - (1.0 - baked.a) * vec3(0.9, 1.0, 0.86);
-  vec3 light = around * open + lamps * (0.5 + 0.5 * open) + uSun.rgb * sunlit;
+  // Corners keep some warmth: plain grey would look like dirt.
+  vec3 open = 1.0 - (1.0 - baked.a) * vec3(0.92, 1.0, 0.98);
+  // Under a lamp the rest gives way, or its warm light and the blue of night would add up to white.
+  vec3 light = around * open / (1.0 + 0.6 * lamps.r) + lamps * (0.5 + 0.5 * open) + uSun.rgb * sunlit;
 
   float buried = clamp((uUnderground.w - position.y) * 0.5, 0.0, 1.0);
   light = mix(light, uUnderground.rgb * (0.75 + 0.5 * upward), buried);

@@ -23,18 +23,14 @@ void main() {
 #ifdef TEXTURED
   color *= texture(uTexture, vUvAndFinish.xy);
 #endif
-#if defined(SOFT_EDGES)
-  // Alpha becomes the share of the pixel that is covered.
-  color.a = (color.a - 0.5) / max(fwidth(color.a), 1e-3) + 0.5;
-  if (color.a < 0.1) discard;
-#elif defined(CUTOUT)
+#ifdef CUTOUT
   if (color.a < 0.5) discard;
 #endif
 #ifdef LIT
   color.rgb = Shade(color.rgb, vPosition.xyz, normal, vUvAndFinish.z, vUvAndFinish.w);
   color.rgb = mix(color.rgb, uFog.rgb, min(vPosition.w, 0.85));
 #endif
-#if !defined(BLENDED) && !defined(SOFT_EDGES)
+#ifndef BLENDED
   color.a = 1.0;
 #endif
   fragment = color;

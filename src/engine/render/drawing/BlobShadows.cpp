@@ -11,7 +11,7 @@ constexpr float kWidestCaster = 2.6f;    ///< Metres. Anything wider is part of 
 constexpr float kLowestCaster = 0.05f;   ///< Metres. Anything lower is a mat.
 constexpr float kHighestGap = 0.7f;      ///< Metres above the floor at which the patch has faded.
 constexpr float kLift = 0.012f;          ///< Metres.
-constexpr float kDarkness = 0.5f;
+constexpr float kDarkness = 0.55f;
 constexpr int kSides = 12;
 
 int SquareOf(float metres) { return FloorToInt(metres / kSquare); }
@@ -63,7 +63,7 @@ void BlobShadows::Add(const MeshRenderer& renderer, const Bounds& worldBounds, M
   Vec3 right = kRight * size.x;
   Vec3 forward = kForward * size.z;
   if (renderer.IsSkinned()) {
-    const float width = (size.x + size.z) * 0.45f;
+    const float width = (size.x + size.z) * 0.6f;
     right = kRight * width;
     forward = kForward * width;
   } else if (renderer.transform.Up().y > 0.9f) {

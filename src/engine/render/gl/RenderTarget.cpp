@@ -4,10 +4,10 @@
 
 namespace quillory::gl {
 
-RenderTarget::RenderTarget(Int2 pixelSize, int samplesPerPixel) : size(pixelSize), samples(samplesPerPixel) {
+RenderTarget::RenderTarget(Int2 pixelSize) : size(pixelSize) {
   const auto attach = [this](const Renderbuffer& buffer, GLenum format, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
   };
   Bind();

@@ -16,9 +16,9 @@ namespace {
 
 /// By GraphicsQuality.
 constexpr std::array<gl::Tier, 3> kTiers{{
-    {.mostRows = 540, .samples = 0, .shadowTexels = 1024, .hasHighlights = false, .hasMovingShadows = false},
-    {.mostRows = 1080, .samples = 0, .shadowTexels = 2048, .hasHighlights = true, .hasMovingShadows = false},
-    {.mostRows = 1440, .samples = 4, .shadowTexels = 2048, .hasHighlights = true, .hasMovingShadows = true},
+    {.scale = 1, .mostRows = 540, .shadowTexels = 1024, .hasHighlights = false, .hasMovingShadows = false},
+    {.scale = 1, .mostRows = 1080, .shadowTexels = 2048, .hasHighlights = true, .hasMovingShadows = false},
+    {.scale = 1.5f, .mostRows = 1440, .shadowTexels = 2048, .hasHighlights = true, .hasMovingShadows = true},
 }};
 
 /// A software driver takes and frees megabytes in every picture, and glibc would hand them back to the system each
@@ -30,10 +30,7 @@ void KeepFreedMemory() {
 #endif
 }
 
-gl::RenderTarget& Fitted(std::optional<gl::RenderTarget>& target, Int2 size, int samples = 0) {
-  if (!target || target->size != size || target->samples != samples) target.emplace(size, samples);
-  return *target;
-}
+
 
 void Count(gl::UiPainter::Cost cost) {
   Service<RenderStats>().drawCalls += cost.drawCalls;
@@ -80,10 +77,11 @@ class Renderer::Pipeline {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
     const gl::Tier& tier = kTiers.at(static_cast<size_t>(graphicsQuality.Get()));
     const Int2 screen = Screen::Current().size;
-    const Int2 size = glm::max(screen * std::min(screen.y, tier.mostRows) / screen.y, 1);
+    const Int2 size = glm::ceil(Vec2(screen) * std::min(tier.scale, tier.mostRows / static_cast<float>(screen.y)));
 
     const Culler seenLive = world.Prepare(live, view, tier);
-    Fitted(picture, size, tier.samples).Bind();
+    if (!picture || picture->size != size) picture.emplace(size);
+ picture->Bind();
     Clear(Environment::Current().Now().fog);
     const auto draw = [&](const Culler& seen) {
  world.Draw(seen);
@@ -95,15 +93,14 @@ class Renderer::Pipeline {
       draw(Culler(*overlay, overlay->View()));
     }
 
-    if (tier.samples > 0) picture->CopyTo(Fitted(resolved, size));
-    (tier.samples > 0 ? resolved : picture)->CopyTo(output, screen);
+    picture->CopyTo(output, screen);
   }
 
   gl::Resources resources;
   gl::WorldPainter world{resources};
   gl::UiPainter ui;
   std::optional<gl::RenderTarget> picture;
-  std::optional<gl::RenderTarget> resolved;
+  
 };
 
 Renderer::Renderer() : pipeline(std::make_unique<Pipeline>()) { KeepFreedMemory(); }
@@ -117,7 +114,7 @@ void Renderer::Finish() { glFinish(); }
 Bitmap Renderer::Capture() {
   GLint bound = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-  const gl::RenderTarget target(Screen::Current().size, 0);
+  const gl::RenderTarget target(Screen::Current().size);
   Draw();
 
   Bitmap bitmap(target.size.x, target.size.y);

@@ -89,12 +89,11 @@ void SurfacePainter::Draw(const Drawing& drawing) {
     colors.emplace_back(light.color, 0);
   }
 
-  const bool hasSoftEdges = hasSamples && material.blend == Blend::Cutout;
   const auto when = [](bool holds, Feature feature) { return holds ? feature : 0U; };
   const unsigned features = when(material.texture != nullptr, kTextured) | when(drawing.IsBlended(), kBlended) |
                             when(material.blend == Blend::Cutout, kCutout) | when(material.isLit, kLit) |
                             when(material.isLit && hasHighlights, kHighlights) | when(!places.empty(), kPointLights) |
-                            when(drawing.earth != nullptr, kEarth) | when(hasSoftEdges, kSoftEdges);
+                            when(drawing.earth != nullptr, kEarth) ;
   Shader& shader = resources.UseShader("surface", features, drawing);
   const Color tint = material.tint * drawing.tint;
   shader.Set("uTint", Vec4(Rgb(tint), tint.a));
@@ -110,9 +109,7 @@ void SurfacePainter::Draw(const Drawing& drawing) {
     glBlendFuncSeparate(GL_SRC_ALPHA, material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO,
                         GL_ONE);
   }
-  if (hasSoftEdges) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
   resources.Draw(shader, drawing);
-  if (hasSoftEdges) glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
 }
 
 void SurfacePainter::ChooseLights(Vec3 eye) {

@@ -19,7 +19,7 @@ class SurfacePainter {
   void Draw(const Drawing& drawing);
 
   bool hasHighlights = true;
-  bool hasSamples = false;  ///< Whether the picture is antialiased.
+  
 
  private:
   void ChooseLights(Vec3 eye);

@@ -54,7 +54,7 @@ Culler WorldPainter::Prepare(const Camera& live, const CameraView& view, const T
     shadow.reset();
   }
   surfaces.hasHighlights = tier.hasHighlights;
-  surfaces.hasSamples = tier.samples > 0;
+  
 
   moving.clear();
   for (const MeshRenderer* renderer : MeshRenderer::Running()) {

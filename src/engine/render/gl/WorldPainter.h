@@ -13,8 +13,10 @@ namespace quillory::gl {
 
 /// What a GraphicsQuality stands for.
 struct Tier {
-  int mostRows;  ///< A taller screen shows a stretched picture.
-  int samples;
+  /// Pixels drawn for each of the screen's, across. Above 1 it smooths edges; multisampling would too, but a software
+  /// driver then shades all that is hidden as well.
+  float scale;
+  float mostRows;  ///< Lowers the scale on a tall screen.
   int shadowTexels;
   bool hasHighlights;
   bool hasMovingShadows;
