@@ -52,7 +52,7 @@ vec3 Shade(vec3 albedo, vec3 position, vec3 normal, float gloss, float glow) {
   // Corners keep some warmth: plain grey would look like dirt.
   vec3 open = 1.0 - (1.0 - baked.a) * vec3(0.92, 1.0, 0.98);
   // Under a lamp the rest gives way, or its warm light and the blue of night would add up to white.
-  vec3 light = around * open / (1.0 + 0.6 * lamps.r) + lamps * (0.5 + 0.5 * open) + uSun.rgb * sunlit;
+  vec3 light = around * open / (1.0 + 0.5 * lamps.r) + lamps * (0.5 + 0.5 * open) + uSun.rgb * sunlit;
 
   float buried = clamp((uUnderground.w - position.y) * 0.5, 0.0, 1.0);
   light = mix(light, uUnderground.rgb * (0.75 + 0.5 * upward), buried);

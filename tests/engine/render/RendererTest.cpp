@@ -136,6 +136,7 @@ TEST_F(RendererTest, WhatAWallHidesIsNotDrawnButWhatPeepsRoundItIs) {
   Erect(BoxBetween({1, -5, -5}, {1.2f, 5, 10}).MadeOf(Unlit(kBlue)));
   MeshRenderer& crate = Show(Box(kOne).MadeOf(Unlit(kRed)));
   crate.transform.SetPosition({2.35f, 0, 20});
+  TheRenderer().Draw();  // The first picture draws the shadows too.
   EXPECT_THAT(ColorAt({1.9f, 0, 20.5f}), Looks(kRed));
   const int drawCalls = TheRenderer().Stats().drawCalls;
   crate.transform.SetPosition({5, 0, 20});

@@ -1,0 +1,40 @@
+#include "engine/render/Camera.h"
+#include "engine/render/GraphicsQuality.h"
+#include "engine/render/Renderer.h"
+#include "scenes/gameplay/GamePlay.h"
+#include "support/PlayTest.h"
+
+namespace quillory {
+namespace {
+
+/// Where the most is in sight; every room belongs here.
+constexpr Vec3 kViewpoints[] = {{0, 1.6f, 4.6f}, {0, 1.6f, 0.4f}, {-6, 1.6f, -3}};
+
+class DrawBudgetTest : public PlayTest {
+ protected:
+  DrawBudgetTest() { setup.scenes = {{"GamePlay", BuildGamePlay}}; }
+
+  void ExpectEveryViewWithin(GraphicsQuality quality, RenderStats budget) {
+    SetScreenSize({420, 180});
+    Renderer& renderer = TheRenderer();
+    graphicsQuality = quality;
+    renderer.Draw();  // The first picture draws all the shadows too.
+    for (const Vec3& viewpoint : kViewpoints) {
+      for (int yaw = 0; yaw < 360; yaw += 45) {
+        SCOPED_TRACE(testing::Message() << testing::PrintToString(viewpoint) << ", yaw " << yaw);
+        Camera::Live()->transform.SetPose(viewpoint, Euler(5, static_cast<float>(yaw), 0));
+        renderer.Draw();
+        EXPECT_LE(renderer.Stats().drawCalls, budget.drawCalls);
+        EXPECT_LE(renderer.Stats().triangles, budget.triangles);
+      }
+    }
+  }
+};
+
+TEST_F(DrawBudgetTest, NoViewCostsMoreThanItsLevelAllows) {
+  ExpectEveryViewWithin(GraphicsQuality::Low, {.drawCalls = 150, .triangles = 100'000});
+  ExpectEveryViewWithin(GraphicsQuality::High, {.drawCalls = 300, .triangles = 200'000});
+}
+
+}  // namespace
+}  // namespace quillory
