@@ -8,11 +8,11 @@ namespace quillory {
 /// The light of one time of day. Colours may go above 1.
 struct Daylight {
   Vec3 sunDirection{0.35f, -0.8f, 0.48f};  ///< The way that the light of the sun, or of the moon, travels.
-  Color sun{1.f, 0.8f, 0.45f};              ///< Black for none.
+  Color sun{1.f, 0.8f, 0.45f};             ///< Black for none.
   Color sky{0.8f, 0.88f, 1.f};             ///< From above, as far as a place is open to the sky.
   Color ambient{0.9f, 0.92f, 0.98f};       ///< From above, indoors too; corners get less.
   Color ground{0.84f, 0.77f, 0.73f};       ///< The same from below.
-  float lamps = 0.95f;                         ///< Scales the fixed lights.
+  float lamps = 0.95f;                     ///< Scales the fixed lights.
   Color fog{0.8f, 0.86f, 0.92f};
   float fogDensity = 0.004f;  ///< The share of the view that a metre of air takes.
 };
@@ -30,7 +30,7 @@ struct Atmosphere {
                  .sky = {0.2f, 0.28f, 0.55f},
                  .ambient = {0.33f, 0.44f, 0.7f},
                  .ground = {0.3f, 0.35f, 0.52f},
-.lamps = 0.9f,
+                 .lamps = 0.9f,
                  .fog = {0.1f, 0.13f, 0.26f},
                  .fogDensity = 0.008f};
   /// 0 shows the day's sky and light, 1 the night's.

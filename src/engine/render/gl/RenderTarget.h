@@ -15,10 +15,8 @@ class RenderTarget {
   void Bind() const;
   /// Stretches its colours over another framebuffer, which stays bound.
   void CopyTo(unsigned otherFramebuffer, Int2 otherSize) const;
-  
 
   const Int2 size;
-  
 
  private:
   Framebuffer framebuffer;

@@ -30,8 +30,6 @@ void KeepFreedMemory() {
 #endif
 }
 
-
-
 void Count(gl::UiPainter::Cost cost) {
   Service<RenderStats>().drawCalls += cost.drawCalls;
   Service<RenderStats>().triangles += cost.triangles;
@@ -81,10 +79,10 @@ class Renderer::Pipeline {
 
     const Culler seenLive = world.Prepare(live, view, tier);
     if (!picture || picture->size != size) picture.emplace(size);
- picture->Bind();
+    picture->Bind();
     Clear(Environment::Current().Now().fog);
     const auto draw = [&](const Culler& seen) {
- world.Draw(seen);
+      world.Draw(seen);
       Count(ui.PaintWorld(canvases, seen.view.ProjectionMatrix() * seen.view.ViewMatrix(), seen.camera.layers));
     };
     draw(seenLive);
@@ -100,7 +98,6 @@ class Renderer::Pipeline {
   gl::WorldPainter world{resources};
   gl::UiPainter ui;
   std::optional<gl::RenderTarget> picture;
-  
 };
 
 Renderer::Renderer() : pipeline(std::make_unique<Pipeline>()) { KeepFreedMemory(); }

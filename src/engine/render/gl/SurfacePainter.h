@@ -19,7 +19,6 @@ class SurfacePainter {
   void Draw(const Drawing& drawing);
 
   bool hasHighlights = true;
-  
 
  private:
   void ChooseLights(Vec3 eye);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Bounds kOpenGround{{-12, -1, -12}, {12, 6, 12}};  ///< Gets shadows in a scene without static geometry.
 constexpr float kMovingShadowReach = 12;                    ///< Metres from the eye.
-constexpr float kShadowLength = 2;  ///< In heights of what casts it, at most.
+constexpr float kShadowLength = 2;                          ///< In heights of what casts it, at most.
 constexpr float kBlobShadowReach = 30;
 
 void AddDynamicMeshes(const CameraView& view, Drawings& drawings) {
@@ -54,7 +54,6 @@ Culler WorldPainter::Prepare(const Camera& live, const CameraView& view, const T
     shadow.reset();
   }
   surfaces.hasHighlights = tier.hasHighlights;
-  
 
   moving.clear();
   for (const MeshRenderer* renderer : MeshRenderer::Running()) {
@@ -108,14 +107,13 @@ void WorldPainter::DrawOccluders(const Culler& culler) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2, 16);
   for (const Drawing& occluder : statics.occluders) {
-    if (culler.SeesAllOf(occluder.layer))
-      resources.DrawSilhouette(occluder, worldToClip);
+    if (culler.SeesAllOf(occluder.layer)) resources.DrawSilhouette(occluder, worldToClip);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   glColorMask(true, true, true, true);
 }
 
-void WorldPainter::DrawBlobShadows( const Culler& culler) {
+void WorldPainter::DrawBlobShadows(const Culler& culler) {
   constexpr float kSpill = 0.4f;  // Metres that a patch may show beyond its caster.
   Mesh patches;
   for (const MeshRenderer* renderer : MeshRenderer::Running()) {

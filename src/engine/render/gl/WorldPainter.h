@@ -7,8 +7,6 @@
 #include "engine/render/gl/SunShadow.h"
 #include "engine/render/gl/SurfacePainter.h"
 
-
-
 namespace quillory::gl {
 
 /// What a GraphicsQuality stands for.
@@ -35,8 +33,8 @@ class WorldPainter {
 
  private:
   void UpdateShadow(const Culler& culler, const Tier& tier);
-  void DrawOccluders( const Culler& culler);
-  void DrawBlobShadows( const Culler& culler);
+  void DrawOccluders(const Culler& culler);
+  void DrawBlobShadows(const Culler& culler);
 
   Resources& resources;
   SurfacePainter surfaces;
