@@ -142,6 +142,9 @@ class PrefsManager : public Component {
   void OnWake() override;
   void OnStart() override { StoreCurrentBuildPref(); }
 
+  static std::string MaxKey(UseablesType type);
+  static std::string CurrentKey(UseablesType type);
+
   void MakePrefs() const;
   static void MakePrefsAM();
   void DeleteJsonData() const;

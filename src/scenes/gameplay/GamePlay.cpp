@@ -6,6 +6,7 @@
 #include "scenes/gameplay/rooms/Corridor.h"
 #include "scenes/gameplay/rooms/PlayerCell.h"
 #include "scenes/gameplay/rooms/Yard.h"
+#include "scenes/gameplay/wiring/Managers.h"
 
 namespace quillory {
 namespace {
@@ -22,6 +23,7 @@ void BuildEnvironment(SceneObject& root) {
 }  // namespace
 
 void BuildGamePlay(SceneObject& root) {
+  BuildManagers(root);
   BuildEnvironment(root);
   SceneObject& block = root.AddChild("Block");
   BuildPlayerCell(block);

@@ -1,0 +1,17 @@
+#include "scenes/gameplay/wiring/Managers.h"
+
+#include "core/prefs/PrefsManager.h"
+#include "core/save/SaveData.h"
+
+namespace quillory {
+
+ReferenceManager& BuildManagers(SceneObject& root) {
+  SceneObject& managers = root.AddChild("Managers");
+  // The preferences wake ahead of the registry, so that the first-run money is not flashed on the HUD as a gain.
+  auto& prefs = managers.Add<PrefsManager>();
+  prefs.saveData = managers.Add<SaveData>();
+  prefs.defaultLookSensitivity = 180;
+  return managers.Add<ReferenceManager>();
+}
+
+}  // namespace quillory

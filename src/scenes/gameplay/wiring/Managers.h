@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/registry/ReferenceManager.h"
+
+namespace quillory {
+
+/// The registry, the preferences and the save files. Build them before whatever reads a preference when it wakes.
+/// The other builders enter their components in the registry.
+ReferenceManager& BuildManagers(SceneObject& root);
+
+}  // namespace quillory
