@@ -20,7 +20,7 @@ class LayerCulling : public Component {
   std::vector<CullingLayerData> CullingLayerDatas;
 
   void ActivateLayerCulling() const;
-  
+
   void DeactivateLayerCulling() const;
   void SetLayerCulling(bool isOn) const { isOn ? ActivateLayerCulling() : DeactivateLayerCulling(); }
 };
