@@ -1,0 +1,90 @@
+#pragma once
+
+#include <vector>
+
+#include "core/registry/SceneSingleton.h"
+#include "engine/tween/Tween.h"
+
+namespace quillory {
+
+class Button;
+class Canvas;
+class ContinuousButtonHandler;
+class FPCCanvas;
+class GameplayCanvas;
+class HintCanvas;
+class Image;
+class Label;
+class SettingsCanvas;
+class UICanvas;
+class UiRect;
+struct Sprite;
+
+/// Knows every panel and every element of the HUD, and switches between them.
+class UICanvases : public SceneSingleton<UICanvases> {
+ public:
+  // The persistent HUD, which a modal panel hides.
+  Link<GameplayCanvas> gameplayCanvas;
+  Link<FPCCanvas> fpcCanvas;
+  Link<Canvas> indCanvas;
+  Link<Canvas> objCanvas;
+  Link<Canvas> guardCanvas;
+  Link<SceneObject> topBarCanvas;
+
+  std::vector<Ref<Canvas>> canvasesToTurnOffOn;
+  std::vector<Ref<Canvas>> economyCanvases;
+
+  // Elements that other components fill and show.
+  Link<Image> actionIcon;
+  Link<Button> climbBtn;
+  Link<ContinuousButtonHandler> climbContineousBtn;
+  Link<SceneObject> digDepthPanel;
+  Link<Label> heightLevelTMP;
+  Link<Label> timeDisplayText;
+  Link<Label> dayDisplayText;
+  Link<SceneObject> sleepBtn;
+  Link<Button> sleepBttn;
+  Link<SceneObject> mainObj;  ///< Carries `indetifierTMP`, the name of the item under the crosshair.
+  Link<Label> indetifierTMP;
+  Link<Label> backpackStatsIndicator;
+  Link<Image> energyFiller;
+  Link<UiRect> currencyTarget;  ///< These two are where earned money flies to.
+  Link<UiRect> cashTarget;
+  Link<SceneObject> bossItemObj;
+  Link<Image> bossItemImgInv;
+
+  // Panels.
+  Link<HintCanvas> hintCanvas;
+  Ref<SettingsCanvas> settingsCanvas;
+
+  /// Opens or closes a panel; pass the same two flags to both. `isTurnOffPersistentCanvases` hides the HUD meanwhile,
+  /// except for the money if `isStoreCanvas`. Closing a panel that is hidden or already closing does nothing.
+  void NewCanvasState(UICanvas& canvas, bool state, bool isTurnOffPersistentCanvases, bool isStoreCanvas) {
+    OnOffCanvas(canvas, state, isTurnOffPersistentCanvases, isStoreCanvas);
+  }
+  void OnOffCanvas(UICanvas& canvas, bool state, bool isTurnOffPersistentCanvases, bool isStoreCanvas);
+
+  /// Switches the HUD and the interaction ray around a full-screen moment. The pop-ups show either way.
+  void SetCanvases(bool state, const std::vector<Ref<Canvas>>& popUpCanvases = {}) const;
+  /// While false, the money bar ignores touches.
+  void SetEconomyCanvases(bool interactable) const;
+  /// The feedback that every button handler begins with.
+  void VibrateAndSoundBttn(bool playTapSound) const;
+  /// An empty `itemSprite` keeps the picture.
+  void CheckAllTheBossItem(bool activate, bool haveItem, const Sprite& itemSprite) const;
+
+ private:
+  struct Closing {
+    Ref<UICanvas> panel;
+    Tween pop;
+  };
+
+  void Open(UICanvas& panel, bool hidesHud, bool keepsMoney);
+  void Close(UICanvas& panel, bool hidesHud, bool keepsMoney);
+  bool IsClosing(const UICanvas& panel) const;
+  void ShowHud(bool shown, bool keepsMoney) const;
+
+  std::vector<Closing> closings;  ///< Those begun since a panel last opened.
+};
+
+}  // namespace quillory
