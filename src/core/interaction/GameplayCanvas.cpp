@@ -2,7 +2,9 @@
 
 #include "core/interaction/ContinuousButtonHandler.h"
 #include "core/interaction/InteractionManager.h"
+#include "core/panels/UICanvases.h"
 #include "core/registry/ReferenceManager.h"
+#include "core/settings/SettingsCanvas.h"
 #include "engine/ui/Button.h"
 
 namespace quillory {
@@ -34,6 +36,9 @@ void GameplayCanvas::ResetActionBttn() const {
 }
 
 void GameplayCanvas::OnSettingsBttnClicked() {
+  UICanvases& canvases = *Registry().UICanvases;
+  canvases.VibrateAndSoundBttn(true);
+  canvases.NewCanvasState(*canvases.settingsCanvas->uiCanvas, true, true, false);
   Registry().InteractionManager->ResetAndOffRaycast();
   Time::SetScale(0);
 }

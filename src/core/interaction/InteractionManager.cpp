@@ -1,7 +1,9 @@
 #include "core/interaction/InteractionManager.h"
 
+#include "core/hints/HintCanvas.h"
 #include "core/interaction/GameplayCanvas.h"
 #include "core/interaction/Interactable.h"
+#include "core/panels/UICanvases.h"
 #include "core/registry/ReferenceManager.h"
 #include "core/state/GameConstants.h"
 #include "engine/input/Input.h"
@@ -82,9 +84,12 @@ void InteractionManager::CancelRayCast() {
   Registry().GameplayCanvas->ResetActionBttn();
 }
 
-void InteractionManager::SetActionBtn_Icon(const Sprite& icon) const { (void)icon; }
+void InteractionManager::SetActionBtn_Icon(const Sprite& icon) const {
+  Registry().UICanvases->actionIcon->sprite = icon;
+}
 
 void InteractionManager::ResetHintAndIcon() const {
+  Registry().UICanvases->hintCanvas->HideHint();
   ResetActionSprite();
 }
 

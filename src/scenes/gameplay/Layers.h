@@ -6,7 +6,8 @@
 namespace quillory::Layers {
 
 inline const Layer kDefault;
-inline const Layer kGround{"Ground"};  ///< Earth that can be dug.
+inline const Layer kGround{"Ground"};                ///< Earth that can be dug.
+inline const Layer kStoreInterior{"StoreInterior"};  ///< Floors and walls that can be redecorated.
 inline const Layer kInteractable{"Interactable"};
 inline const Layer kFurniture{"Furniture"};  ///< What the player can move.
 inline const Layer kDoors{"Doors"};          ///< Solid, but left out of the navigation mesh.
