@@ -68,6 +68,7 @@ class SettingsCanvas : public Component {
   void SetSfx(bool isOn) const;
   void SetHaptics(bool isOn) const;
   void ChooseTier(int tier) const;
+  void Acknowledge(const Switch& flipped, bool isOn) const;
   /// Without events.
   void Show(const Switch& shown, bool isOn) const;
 
