@@ -1,5 +1,4 @@
 #include "core/settings/QualityManager.h"
-
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsQuality.h"

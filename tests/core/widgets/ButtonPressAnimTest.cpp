@@ -1,5 +1,4 @@
 #include "core/widgets/ButtonPressAnim.h"
-
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTest.h"
 

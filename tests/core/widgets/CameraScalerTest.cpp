@@ -1,5 +1,4 @@
 #include "core/widgets/CameraScaler.h"
-
 #include "engine/render/Camera.h"
 #include "support/PlayTest.h"
 

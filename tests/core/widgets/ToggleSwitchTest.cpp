@@ -1,5 +1,4 @@
 #include "core/widgets/ToggleSwitch.h"
-
 #include "core/widgets/ToggleSwitchGroupManager.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTest.h"

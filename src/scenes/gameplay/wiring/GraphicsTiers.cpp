@@ -11,20 +11,16 @@ namespace {
 
 constexpr int kClutterDistance = 10;  ///< Metres.
 
-constexpr Quality kLowTier{.qualityIndex = Quality::kLow,
-                           .qualityMaxMemory = 2048,
-                           .useLayerCulling = true,
-                           .mainCameraFar = 70};
+constexpr Quality kLowTier{
+    .qualityIndex = Quality::kLow, .qualityMaxMemory = 2048, .useLayerCulling = true, .mainCameraFar = 70};
 constexpr Quality kMediumTier{.qualityIndex = Quality::kMedium,
                               .qualityMinMemory = 2048,
                               .qualityMaxMemory = 4096,
                               .useLayerCulling = true,
                               .mainCameraFar = 120,
                               .transparentGlass = true};
-constexpr Quality kHighTier{.qualityIndex = Quality::kHigh,
-                            .qualityMinMemory = 4096,
-                            .mainCameraFar = 200,
-                            .transparentGlass = true};
+constexpr Quality kHighTier{
+    .qualityIndex = Quality::kHigh, .qualityMinMemory = 4096, .mainCameraFar = 200, .transparentGlass = true};
 
 }  // namespace
 
