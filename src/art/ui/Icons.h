@@ -47,6 +47,7 @@ Sprite Speech();
 
 // The day.
 Sprite Sun();
+Sprite SunAndCloud();
 Sprite Sunrise();
 Sprite Sunset();
 Sprite Moon();

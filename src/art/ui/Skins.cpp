@@ -31,6 +31,13 @@ void PaintRaised(Painter& p, const Figure& face, float height, Color color) {
   p.Rim(face, {0, 3}, kWhite.WithAlpha(0.55f));
 }
 
+void PaintGlassRing(Painter& p, Vec2 middle, float radius) {
+  const Figure disc = Circle(middle, radius);
+  p.Fill(disc, Ink::Radial(middle, kOutline.WithAlpha(0.12f), radius, kOutline.WithAlpha(0.45f)));
+  p.Fill(disc.Edge(10), kOutline.WithAlpha(0.55f));
+  p.Fill(disc.Edge(4.5f), kWhite.WithAlpha(0.85f));
+}
+
 }  // namespace
 
 Sprite Window() {
@@ -140,13 +147,30 @@ Sprite BubbleTail() {
   });
 }
 
+Sprite Socket() {
+  return Skin({160, 160}, {}, [](Painter& p) { PaintGlassRing(p, Vec2(80), 72); });
+}
+
+Sprite Halo() {
+  return Skin({108, 108}, {}, [](Painter& p) { p.Blur(Circle(Vec2(54), 44), Lit(kGold, 0.7f), 18); });
+}
+
+Sprite Crosshair() {
+  return Skin({72, 72}, {}, [](Painter& p) {
+    const Vec2 middle(36);
+    const Figure ticks = Stroke({{36, 47}, {36, 52}}, 3).Around(4, middle);
+    p.Outlined(Circle(middle, 3) + ticks, kWhite, kOutline.WithAlpha(0.7f), 1.8f);
+  });
+}
+
+Sprite ProgressRing() {
+  return Skin({72, 72}, {}, [](Painter& p) { p.Outlined(Circle(Vec2(36), 28).Edge(8), kGold, kOutline, 2.5f); });
+}
+
 Sprite JoystickBase() {
   return Skin({200, 200}, {}, [](Painter& p) {
     const Vec2 middle(100);
-    const Figure base = Circle(middle, 94);
-    p.Fill(base, Ink::Radial(middle, kOutline.WithAlpha(0.12f), 94, kOutline.WithAlpha(0.45f)));
-    p.Fill(base.Edge(10), kOutline.WithAlpha(0.55f));
-    p.Fill(base.Edge(4.5f), kWhite.WithAlpha(0.85f));
+    PaintGlassRing(p, middle, 94);
     p.Fill(Polygon({{91, 167}, {109, 167}, {100, 178}}).Grown(2).Around(4, middle), kWhite.WithAlpha(0.8f));
   });
 }

@@ -26,6 +26,13 @@ Sprite Knob();
 /// Hangs from the bottom edge of a card.
 Sprite BubbleTail();
 Sprite JoystickBase();
+/// A round button that is off.
+Sprite Socket();
+/// Glows round a disc three quarters its size.
+Sprite Halo();
+Sprite Crosshair();
+/// Lies round the crosshair, to be filled radially.
+Sprite ProgressRing();
 /// White; shines behind a prize.
 Sprite Rays();
 

@@ -100,6 +100,15 @@ Bar AddBar(SceneObject& parent, const Sprite& picture, Color color, Vec2 size) {
   return {track.rect, filling, AddBadgeAndText(track, picture, "", 25).label};
 }
 
+Notice AddNotice(SceneObject& parent, float textSize, Vec2 limit) {
+  const Margins padding(22, 8);
+  Image& plate = AddSkin(parent, "Notice", Skins::Pill(), {kFit, kFit});
+  plate.object.Add<Column>(0.f, padding);
+  Label& label = AddHeading(plate.object, "", textSize);
+  label.rect.Limit({0, 36}, limit - padding.Total());
+  return {plate.rect, label};
+}
+
 Bubble AddSpeechBubble(SceneObject& parent, std::string_view text, float widthLimit) {
   Image& plate = AddSkin(parent, "Bubble", Skins::Card(), {kFit, kFit});
   plate.rect.Pivot(Anchor::kBottom).Limit({100, 68}, {widthLimit, kInfinity});

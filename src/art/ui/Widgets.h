@@ -46,6 +46,13 @@ struct Bar {
 };
 Bar AddBar(SceneObject& parent, const Sprite& picture, Color color, Vec2 size = {260, 40});
 
+struct Notice {
+  UiRect& rect;
+  Label& label;
+};
+/// Text over the world, on a dark plate that grows with it up to `limit`; beyond that the text shrinks.
+Notice AddNotice(SceneObject& parent, float textSize, Vec2 limit);
+
 struct Bubble {
   UiRect& rect;
   Label& label;

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+
+#include "art/ui/Panel.h"
+
+/// The place of everything on the HUD, in canvas units. At its narrowest the screen is 960 by 720: a column of 250 down
+/// each side, and between them a lane for messages.
+///
+///     clock        energy    tissues  cash  settings
+///     objective    backpack          guard countdown
+///     boss item        top hint      lunch countdown
+///     depth          warning hint        consumables
+///                     crosshair          sleep climb
+///                     item name
+///     joystick      regular hint              action
+///                      banner
+namespace quillory::HudLayout {
+
+struct Place {
+  Vec2 anchor;
+  Vec2 offset;
+  Vec2 size;
+
+  UiRect& Put(UiRect& rect) const { return rect.At(anchor, offset, size); }
+};
+
+// Canvas orders. The money stays bright over the panels that leave it showing.
+inline constexpr int kHudOrder = 10;
+inline constexpr int kTopBarOrder = Panel::kOrder + 50;
+inline constexpr int kHintOrder = Panel::kOrder + 100;
+inline constexpr int kToastOrder = Panel::kOrder + 200;
+
+// Along the top. A pill's picture hangs 14 over its left end.
+inline constexpr Place kEnergy{Anchor::kTopLeft, {292, -24}, {204, 44}};
+inline constexpr Place kBackpack{Anchor::kTopLeft, {292, -84}, {160, 52}};
+inline constexpr Place kTissues{Anchor::kTopRight, {-296, -20}, {140, 52}};
+inline constexpr Place kCash{Anchor::kTopRight, {-96, -20}, {176, 52}};
+inline constexpr Place kSettings{Anchor::kTopRight, {-12, -10}, {76, 76}};
+/// From the bottom of a pill, to which it belongs.
+inline constexpr Place kMoneyChange{Anchor::kBottom, {14, -36}, {140, 36}};
+/// Where the money goes while a banner covers the top right corner.
+inline constexpr Place kTissuesAside{Anchor::kTopLeft, {292, -148}, kTissues.size};
+inline constexpr Place kCashAside{Anchor::kTopLeft, {456, -148}, kCash.size};
+
+// Down the left.
+inline constexpr Place kClock{Anchor::kTopLeft, {14, -14}, {250, 124}};
+inline constexpr Place kObjectiveStrip{Anchor::kTopLeft, {14, -148}, {250, 120}};
+inline constexpr Place kBossItem{Anchor::kTopLeft, {14, -278}, {84, 84}};
+inline constexpr Place kDepthGauge{Anchor::kTopLeft, {28, -378}, {176, 52}};
+inline constexpr Place kJoystick{Anchor::kBottomLeft, {10, 10}, {260, 260}};
+
+// Down the right.
+inline constexpr Place kGuardCountdown{Anchor::kTopRight, {-92, -120}, {158, 52}};
+inline constexpr Place kAddTimeButton{Anchor::kTopRight, {-12, -110}, {76, 76}};
+inline constexpr Place kLunchCountdown{Anchor::kTopRight, {-92, -194}, {158, 52}};
+inline constexpr std::array<Place, 3> kConsumables{{{Anchor::kTopRight, {-184, -268}, {80, 88}},
+                                                    {Anchor::kTopRight, {-98, -268}, {80, 88}},
+                                                    {Anchor::kTopRight, {-12, -268}, {80, 88}}}};
+inline constexpr Place kSleepButton{Anchor::kBottomRight, {-152, 226}, {108, 108}};
+inline constexpr Place kClimbButton{Anchor::kBottomRight, {-28, 238}, {108, 108}};
+inline constexpr Place kActionButton{Anchor::kBottomRight, {-48, 44}, {164, 164}};
+
+// The lane. Its plates fit their text: these are the largest they get, with two lines, or three for the regular hint.
+inline constexpr float kLaneWidth = 416;
+inline constexpr Place kTopHint{Anchor::kTop, {0, -148}, {kLaneWidth, 84}};
+inline constexpr Place kWarningHint{Anchor::kTop, {0, -236}, {kLaneWidth, 84}};
+inline constexpr Place kCrosshair{Anchor::kCenter, {0, 0}, {72, 72}};
+inline constexpr Place kItemName{Anchor::kCenter, {0, -66}, {kLaneWidth, 52}};
+inline constexpr Place kRegularHint{Anchor::kBottom, {0, 144}, {kLaneWidth, 112}};
+inline constexpr Place kBanner{Anchor::kBottom, {0, 0}, {320, 50}};
+
+}  // namespace quillory::HudLayout
