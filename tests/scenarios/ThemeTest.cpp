@@ -106,7 +106,7 @@ TEST_F(ThemeTest, NoIconIsCutOffByItsFrame) {
                           RotateLeft,   RotateRight, Gear,  Music,    Speaker,   Vibration, GraphicsLow, GraphicsMedium,
                           GraphicsHigh, Eye,         Globe, Mail,     Shield,    Document,  Help,        VideoAd,
                           Store,        Tissue,      Cash,  Energy,   Backpack,  GoldStar,  Lock,        DoorKey,
-                          Warning,      Speech,      Sun,   Sunrise,  Sunset,    Moon,      AlarmClock,  Hand,
+                          Warning,      Speech,      Sun,   SunAndCloud, Sunrise,  Sunset,    Moon,      AlarmClock,  Hand,
                           Shovel,       Rope,        Bed,   GuardCap, LunchTray, Carpet,    Toilet,      Dirt,
                           Depth,        Door}) {
     AddPicture(sheet, icon(), 0);

@@ -8,6 +8,7 @@ namespace quillory {
 
 class Button;
 class ContinuousButtonHandler;
+class Image;
 
 /// The HUD's controls. Its one action button is off, in tap mode (it clicks) or in hold mode (it is polled).
 class GameplayCanvas : public Component {
@@ -17,6 +18,7 @@ class GameplayCanvas : public Component {
   Link<SceneObject> actionBttnHighlighter;             ///< Shown while the button is live.
   Link<Button> settingsBttn;
   Link<SceneObject> crosshair;
+  Link<Image> crosshairFillImage;  ///< A ring round it that shows how far a hold has come.
 
   /// Tap mode when `isUseAsBttn`, else hold mode. A hold without a purpose keeps the last one, and a finger that is
   /// holding the button goes on holding it.

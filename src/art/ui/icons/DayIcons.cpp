@@ -22,6 +22,13 @@ Sprite Sun() {
   return Icon([](IconPainter& p) { PaintSun(p, kMiddle, kYellow, Rectangle({0, 0}, {100, 100})); });
 }
 
+Sprite SunAndCloud() {
+  return Icon([](IconPainter& p) {
+    PaintSun(p, kMiddle, kYellow, Rectangle({0, 30}, {100, 100}));
+    p.Part(Rectangle({10, 12}, {82, 36}, 12) + Circle({34, 36}, 15) + Circle({56, 34}, 12), kSnow);
+  });
+}
+
 Sprite Sunrise() {
   return Icon([](IconPainter& p) { PaintHorizon(p, kYellow, kBlue, 0); });
 }

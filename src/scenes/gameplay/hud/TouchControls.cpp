@@ -3,7 +3,7 @@
 #include "art/ui/Icons.h"
 #include "art/ui/Skins.h"
 #include "core/interaction/ContinuousButtonHandler.h"
-#include "core/interaction/FPCCanvas.h"
+#include "core/player/FPCCanvas.h"
 #include "core/interaction/GameplayCanvas.h"
 #include "core/panels/UICanvas.h"
 #include "scenes/gameplay/hud/HudLayout.h"
@@ -67,6 +67,7 @@ void BuildActionButton(GameplayCanvas& controls, UICanvases& canvases) {
 
 void BuildMovementControls(SceneObject& canvas, UICanvases& canvases) {
   auto& controls = canvas.Add<FPCCanvas>();
+  controls.uiCanvas = canvas.Add<UICanvas>();
   controls.joystick = AddJoystick(canvas);
   kJoystick.Put(controls.joystick->rect);
   canvases.fpcCanvas = controls;
