@@ -60,7 +60,7 @@ void HintCanvas::ShowHintFurniturePick(const std::string& text, const Component&
 
 void HintCanvas::HideHintFurniturePick() {
   CallAfter("HideHintFurniturePick", kFurnitureDelay, [this] {
-    if (!Registry().InteractionManager->currentHitObject) previousFurniture = nullptr;
+    if (!Registry().InteractionManager->CurrentHitObject()) previousFurniture = nullptr;
     Shrink(*regularHint);
   });
 }

@@ -1,12 +1,12 @@
 #include "core/panels/UICanvases.h"
 
 #include "core/hints/HintCanvas.h"
-#include "core/player/FPCCanvas.h"
 #include "core/interaction/GameplayCanvas.h"
 #include "core/interaction/InteractionManager.h"
 #include "core/panels/Pop.h"
 #include "core/panels/UICanvas.h"
 #include "core/panels/Vibrate.h"
+#include "core/player/FPCCanvas.h"
 #include "core/registry/ReferenceManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/tween/Sequence.h"
@@ -58,7 +58,8 @@ void UICanvases::Close(UICanvas& panel, bool hidesHud, bool keepsMoney) {
 }
 
 bool UICanvases::IsClosing(const UICanvas& panel) const {
-  return std::ranges::any_of(closings, [&](const Closing& each) { return each.panel == &panel && each.pop.IsRunning(); });
+  return std::ranges::any_of(closings,
+                             [&](const Closing& each) { return each.panel == &panel && each.pop.IsRunning(); });
 }
 
 void UICanvases::ShowHud(bool shown, bool keepsMoney) const {

@@ -3,6 +3,7 @@
 #include "art/sky/Skies.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "scenes/gameplay/hud/Hud.h"
 #include "scenes/gameplay/rooms/Corridor.h"
 #include "scenes/gameplay/rooms/PlayerCell.h"
 #include "scenes/gameplay/rooms/Yard.h"
@@ -23,7 +24,8 @@ void BuildEnvironment(SceneObject& root) {
 }  // namespace
 
 void BuildGamePlay(SceneObject& root) {
-  BuildManagers(root);
+  ReferenceManager& registry = BuildManagers(root);
+  BuildHud(root, registry);
   BuildEnvironment(root);
   SceneObject& block = root.AddChild("Block");
   BuildPlayerCell(block);

@@ -3,9 +3,9 @@
 #include "art/ui/Icons.h"
 #include "art/ui/Skins.h"
 #include "core/interaction/ContinuousButtonHandler.h"
-#include "core/player/FPCCanvas.h"
 #include "core/interaction/GameplayCanvas.h"
 #include "core/panels/UICanvas.h"
+#include "core/player/FPCCanvas.h"
 #include "scenes/gameplay/hud/HudLayout.h"
 
 namespace quillory {
