@@ -3,6 +3,8 @@
 #include "art/people/Cast.h"
 #include "art/people/Person.h"
 #include "art/people/clips/Clips.h"
+#include "core/movers/HandsIKs.h"
+#include "core/movers/LookAtIk.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "scenes/GameScenes.h"
@@ -95,6 +97,35 @@ TEST_F(PeopleLookTest, TheCastSitsOnABench) {
   Face(140);
   Wait(1);
   ShootRow("sitting");
+}
+
+TEST_F(PeopleLookTest, AnInmateTakesHoldOfTheBarsAndLooksAtAVisitor) {
+  const Person& inmate = people[2];
+  SceneObject& feet = Feet(inmate).object;
+  const auto addBar = [&](float x) -> Transform& {
+    SceneObject& bar = feet.AddChild("Bar", {x, 1.25f, 0.38f}, Euler(-90, 0, 0));
+    bar.Add<MeshRenderer>(Box({0.03f, 0.03f, 2.4f}).Painted(Palette::kOak).ToModel());
+    return bar.transform;
+  };
+  auto& hands = inmate.body->Add<HandsIKs>();
+  hands.leftHandIK = addBar(-0.25f);
+  hands.rightHandIK = addBar(0.25f);
+  hands.ActivateIK();
+  auto& gaze = inmate.body->Add<LookAtIk>();
+  gaze.HEAD_IK = feet.AddChild("Visitor", {1.2f, 1.5f, 1.6f}).transform;
+  gaze.IncreaseLookAtWeight();
+  Wait(4.2);
+
+  const Transform& head = inmate[Bone::Head];
+  const Vec3 toVisitor = gaze.HEAD_IK->Position() - head.Position();
+  EXPECT_THAT(inmate[Bone::LeftHand].Position(), IsNear(hands.leftHandIK->Position(), 0.01f));
+  EXPECT_THAT(inmate[Bone::RightHand].Position(), IsNear(hands.rightHandIK->Position(), 0.01f));
+  EXPECT_LT(AngleBetween(head.Forward(), toVisitor), 3);
+  Shoot("at-the-bars", head.Position() + kDown * 0.2f, toVisitor, 40);
+
+  gaze.DecreaseLookAtWeight();
+  Wait(2.1);
+  EXPECT_GT(AngleBetween(head.Forward(), toVisitor), 15);
 }
 
 using PeopleInTheBlockTest = PlayTest;

@@ -29,7 +29,7 @@ Sound DoorOpen() {
 
 Sound DoorClose() {
   Sound door = RollingGate(0.5f).Gain({0.25f, 0.55f});
-  door.Add(Clang(165, 0.2f), 0.47f).Add(Thud(90, 0.08f), 0.47f, 0.7f).Add(Latch(1050), 0.66f, 0.45f);
+  door.Add(Clang(205, 0.28f), 0.47f).Add(Thud(90, 0.06f), 0.47f, 0.35f).Add(Latch(1050), 0.66f, 0.45f);
   return Mastered(door.Reverb(1.2f, 0.3f));
 }
 

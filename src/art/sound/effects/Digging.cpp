@@ -6,7 +6,7 @@ namespace quillory::sounds {
 
 /// The blade bites, the clod gives, and crumbs trickle after it.
 Sound Dig() {
-  Sound dig = Thud(135, 0.045f).Gain(0.8f);
+  Sound dig = Thud(145, 0.04f).Gain(0.65f);
   dig.Add(Noise(0.14f, 5).BandPass({3000, 1300, 900}, 1.6f).Struck(0.035f), 0, 1.7f);
   dig.Add(Ring(1180, {{1, 1, 0.02f}, {1.73f, 0.6f, 0.014f}}), 0, 0.1f);
   dig.Add(Gravel({2200, 900, 200}, 0.26f, 1100).Struck(0.09f, 0.008f), 0.012f, 1.5f);

@@ -17,7 +17,7 @@ Sound RoomTone() {
   return tone.Add(noise.BandPass({500, 750, 560, 820, 500}, 2.5f).LowPass(1500), 0, 0.2f);
 }
 
-Sound FarAway(const Sound& sound, float hertz) { return sound.LowPass(hertz).Reverb(2.2f, 0.9f).Normalized(1); }
+Sound FarAway(const Sound& sound, float hertz) { return sound.LowPass(hertz).HighPass(180).Reverb(2.2f, 0.9f).Normalized(1); }
 
 /// Somebody who talks too far off to be understood.
 Sound Murmur(float hertz, int syllables, RandomStream& random) {
@@ -40,7 +40,7 @@ Sound Drip(float hertz) { return Bubble(hertz).Reverb(1.2f, 0.5f).Normalized(1);
 
 Sound CellBlock() {
   RandomStream random(5);
-  Sound block = RoomTone().Gain(0.55f);
+  Sound block = RoomTone().Gain(0.25f);
   block.Add(FarAway(DoorClose(), 1100), 6, 0.3f).Add(FarAway(DoorOpen(), 900), 21.5f, 0.2f);
   block.Add(FarAway(DoorKnock(), 1400), 30.5f, 0.13f);
   for (const float start : {1.5f, 12.f, 26.f}) {

@@ -40,10 +40,10 @@ Sound Chords(const Section& section, Instrument instrument, std::initializer_lis
 }
 
 Sound RhythmSection(const Section& section) {
-  Sound band = Perform(section.bass, UprightBass).Gain(0.5f);
+  Sound band = Perform(section.bass, UprightBass).Gain(0.42f);
   band.Add(Chords(section, MutedGuitar, {2, 6}, 0.2f), 0, 0.17f);
   const Sound brushes = BrushBar();
-  for (int bar = 0; bar < kBars; ++bar) band.Add(brushes, SwungTime(bar * 8), 0.2f);
+  for (int bar = 0; bar < kBars; ++bar) band.Add(brushes, SwungTime(bar * 8), 0.27f);
   return band;
 }
 
@@ -53,7 +53,7 @@ Sound CaperTune() {
   const Sound vibes = Perform(kTiptoe.tune, Vibraphone);
   const std::array leads{
       vibes.Gain(0.42f),
-      Perform(kTiptoe.tune, Harmonica).Gain(0.36f),
+      Perform(kTiptoe.tune, Harmonica).Gain(0.32f),
       Perform(kDaydream.tune, Harmonica).Gain(0.3f).Add(Chords(kDaydream, Vibraphone, {0}, 1.6f), 0, 0.1f),
       vibes.Gain(0.36f).Add(Perform(kTiptoe.tune, Harmonica, -12), 0, 0.22f),
   };

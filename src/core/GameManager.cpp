@@ -1,0 +1,46 @@
+#include "core/GameManager.h"
+
+#include <ranges>
+
+#include "core/prefs/PrefsManager.h"
+#include "engine/text/Utf8.h"
+
+namespace quillory {
+
+void GameManager::ActivateGiftBoxSpawnManager() const {
+  if (PrefsManager::tutorialCompleted != 0) giftBoxSpawnManager->SetActive(true);
+}
+
+std::string GameManager::WrapText(std::string_view input, int maxLineLength) {
+  if (maxLineLength <= 0) return std::string(input);
+  std::string text;
+  int lineLength = 0;
+  for (const auto letters : std::views::split(input, ' ')) {
+    const std::string_view word(letters.begin(), letters.end());
+    const int length = static_cast<int>(DecodeUtf8(word).size());
+    if (lineLength + length + 1 > maxLineLength) {
+      text += '\n';
+      lineLength = 0;
+    } else if (lineLength > 0) {
+      text += ' ';
+      ++lineLength;
+    }
+    text += word;
+    lineLength += length;
+  }
+  return text;
+}
+
+void GameManager::ByPassTutorial() {
+  PrefsManager::tutorialCompleted = 1;
+  PrefsManager::isFirstTimeCutscene = 1;
+  PrefsManager::isFirstTime = 1;
+}
+
+void GameManager::GiveTestingCurrency() { PrefsManager::currency += 5000; }
+
+void GameManager::GiveTestingCash() { PrefsManager::playerCash += 5000; }
+
+void GameManager::GiveTestingEnergy() { PrefsManager::currentEnergy += 500; }
+
+}  // namespace quillory

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+namespace quillory {
+
+/// The gameplay scene's general component.
+class GameManager : public Component {
+ public:
+  Ref<SceneObject> giftBoxSpawnManager;
+
+  /// Only once the tutorial is completed.
+  void ActivateGiftBoxSpawnManager() const;
+
+  /// Breaks lines between words. A word that is too long for a line is not cut.
+  static std::string WrapText(std::string_view input, int maxLineLength);
+
+  // For debug buttons.
+  static void ByPassTutorial();
+  static void GiveTestingCurrency();
+  static void GiveTestingCash();
+  static void GiveTestingEnergy();
+};
+
+}  // namespace quillory
