@@ -1,5 +1,4 @@
 #include "core/GameManager.h"
-
 #include "support/AppTest.h"
 
 namespace quillory {
@@ -12,8 +11,8 @@ TEST_F(GameManagerTest, TextWrapsBetweenWords) {
     const char* input;
     int width;
     const char* wrapped;
-  } cases[] = {{"ab cd ef", 5, "ab cd\nef"}, {"ab cd ef", 0, "ab cd ef"}, {"", 1, ""},
-               {"eighteen", 5, "\neighteen"}, {"a  b", 9, "a  b"},        {"ñá éí óú", 5, "ñá éí\nóú"}};
+  } cases[] = {{"ab cd ef", 5, "ab cd\nef"},  {"ab cd ef", 0, "ab cd ef"}, {"", 1, ""},
+               {"eighteen", 5, "\neighteen"}, {"a  b", 9, "a  b"},         {"ñá éí óú", 5, "ñá éí\nóú"}};
   for (const auto& [input, width, wrapped] : cases) EXPECT_EQ(GameManager::WrapText(input, width), wrapped);
 }
 

@@ -26,14 +26,16 @@ float Loudness(const Sound& sound) {
 }  // namespace
 
 Sound Thud(float hertz, float decay) {
-  const Sound body = Tone(Wave::Sine, {hertz * 1.5f, hertz * 0.8f, hertz * 0.6f, hertz * 0.5f}, decay * 5).Struck(decay);
+  const Sound body =
+      Tone(Wave::Sine, {hertz * 1.5f, hertz * 0.8f, hertz * 0.6f, hertz * 0.5f}, decay * 5).Struck(decay);
   return (body.Driven(2) + Noise(decay * 3, 12).LowPass(hertz * 5).Struck(decay / 2).Gain(2)).Normalized(1);
 }
 
 Sound Click(float hertz) { return Noise(0.02f, 13).BandPass(hertz, 2).Struck(0.004f, 0.0003f).Normalized(1); }
 
 Sound WoodKnock(float hertz, float decay) {
-  const Sound plank = Ring(hertz, {{1, 1, decay}, {1.58f, 0.6f, decay * 0.7f}, {2.7f, 0.45f, decay / 2}, {4.4f, 0.2f, decay / 3}});
+  const Sound plank =
+      Ring(hertz, {{1, 1, decay}, {1.58f, 0.6f, decay * 0.7f}, {2.7f, 0.45f, decay / 2}, {4.4f, 0.2f, decay / 3}});
   return (plank + Click(hertz * 4).Gain(0.7f)).Normalized(1);
 }
 

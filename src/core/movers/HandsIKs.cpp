@@ -1,6 +1,5 @@
 #include "core/movers/HandsIKs.h"
 
-
 namespace quillory {
 namespace {
 
@@ -32,7 +31,8 @@ void HandsIKs::OnInverseKinematics(IkGoals& goals) {
 
 void HandsIKs::ActivateIKNow() {
   ikActive = true;
-  blend = Tween::Value(*this, 0.f, 1.f, kBlendSeconds, [this](float weight) { positionWeight = rotationWeight = weight; });
+  blend =
+      Tween::Value(*this, 0.f, 1.f, kBlendSeconds, [this](float weight) { positionWeight = rotationWeight = weight; });
 }
 
 }  // namespace quillory

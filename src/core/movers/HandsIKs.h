@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/InverseKinematics.h"
-#include "engine/tween/Tween.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace quillory {
 

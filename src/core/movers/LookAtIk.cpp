@@ -1,6 +1,5 @@
 #include "core/movers/LookAtIk.h"
 
-
 namespace quillory {
 
 void LookAtIk::OnEnable() {

@@ -1,6 +1,5 @@
 #include "core/movers/LookAtPlayer.h"
 
-
 namespace quillory {
 
 void LookAtPlayer::OnStep() {

@@ -1,6 +1,5 @@
 #include "core/movers/LookAtTargetY.h"
 
-
 namespace quillory {
 
 void LookAtTargetY::OnFrame() {
@@ -10,7 +9,8 @@ void LookAtTargetY::OnFrame() {
   if (Dot(direction, direction) <= kLeastSquaredDistance) return;
   const Vec3 angles = transform.EulerAngles();
   const Quat wanted = Euler(angles.x, EulerAngles(LookRotation(direction)).y, angles.z);
-  transform.SetRotation(rotationSpeed > 0 ? Slerp(transform.Rotation(), wanted, rotationSpeed * Time::Delta()) : wanted);
+  transform.SetRotation(rotationSpeed > 0 ? Slerp(transform.Rotation(), wanted, rotationSpeed * Time::Delta())
+                                          : wanted);
 }
 
 }  // namespace quillory

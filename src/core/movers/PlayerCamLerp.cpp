@@ -1,6 +1,5 @@
 #include "core/movers/PlayerCamLerp.h"
 
-
 namespace quillory {
 
 void PlayerCamLerp::LerpToPos(const Transform& newTarget, bool adoptRot, bool reset) {

@@ -1,6 +1,5 @@
 #include "core/utilities/CustomUpdate.h"
 
-
 namespace quillory {
 namespace {
 

@@ -9,7 +9,8 @@ namespace quillory {
 
 void FPSDisplay::OnFrame() {
   smoothedSeconds = Lerp(smoothedSeconds, Time::UnscaledDelta(), 0.1f);
-  fpsText->SetText(fmt::format("{} ms ({} fps)", NumberFormat::Fixed(smoothedSeconds * 1000, 1), NumberFormat::Fixed(1 / smoothedSeconds, 0)));
+  fpsText->SetText(fmt::format("{} ms ({} fps)", NumberFormat::Fixed(smoothedSeconds * 1000, 1),
+                               NumberFormat::Fixed(1 / smoothedSeconds, 0)));
 }
 
 void FPSDisplay::RaiseTimeScale(float step, float limit) const {

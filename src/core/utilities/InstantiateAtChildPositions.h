@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Template.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 
 namespace quillory {
 

@@ -1,6 +1,5 @@
 #include "core/utilities/TurnOnOffOnEnableDisable.h"
 
-
 namespace quillory {
 
 void TurnOnOffOnEnableDisable::OnEnable() {

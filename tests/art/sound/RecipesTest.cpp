@@ -17,7 +17,8 @@ namespace {
 
 float Rms(const std::vector<float>& samples, size_t first, size_t count) {
   const auto from = samples.begin() + static_cast<ptrdiff_t>(first);
-  return std::sqrt(std::inner_product(from, from + static_cast<ptrdiff_t>(count), from, 0.f) / static_cast<float>(count));
+  return std::sqrt(std::inner_product(from, from + static_cast<ptrdiff_t>(count), from, 0.f) /
+                   static_cast<float>(count));
 }
 
 /// A sample that is not finite spoils the RMS.
@@ -30,7 +31,13 @@ void ExpectClean(const Sound& sound) {
 
 TEST(RecipesTest, EveryEffectIsCleanItsOwnAndBeginsAndEndsInSilence) {
   std::set<std::vector<float>> seen;
-  for (const auto recipe : {ButtonTap, SliderNotch, LevelUp, CarpetRoll, CarpetUnroll, DoorOpen, DoorClose, DoorKnock, WarningBell, Punch, Greeting, BoxToss, FurniturePlace, ObjectiveDone, Dig, CoinGrab, ItemGrab, ItemPlace, DirtGrab, DirtPour, ToiletFlush, Blast, ChestOpen, Panting, EnergyRefill, Munching, SodaCan, VendingMachine, Slap, Ouch, KnockOut, WeightLift, CardRiffle, CardDeal, CupSlide, CupLift, BallCatch, BallThrow, BallSwish, BallBounce, Footstep, TypewriterTick}) {
+  for (const auto recipe :
+       {ButtonTap, SliderNotch, LevelUp,   CarpetRoll,   CarpetUnroll, DoorOpen,       DoorClose,
+        DoorKnock, WarningBell, Punch,     Greeting,     BoxToss,      FurniturePlace, ObjectiveDone,
+        Dig,       CoinGrab,    ItemGrab,  ItemPlace,    DirtGrab,     DirtPour,       ToiletFlush,
+        Blast,     ChestOpen,   Panting,   EnergyRefill, Munching,     SodaCan,        VendingMachine,
+        Slap,      Ouch,        KnockOut,  WeightLift,   CardRiffle,   CardDeal,       CupSlide,
+        CupLift,   BallCatch,   BallThrow, BallSwish,    BallBounce,   Footstep,       TypewriterTick}) {
     SCOPED_TRACE(seen.size());
     const Sound sound = recipe();
     ExpectClean(sound);

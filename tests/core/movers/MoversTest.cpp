@@ -38,7 +38,7 @@ class MoversTest : public AppTest {
 TEST_F(MoversTest, AOneWayWalkWaitsAtEachWaypointAndEndsOnce) {
   onPath.delay = 2;
   onPath.MoveOnThisPath(path, false);
-  for (const Vec3 corner : kCorners) {
+  for (const Vec3& corner : kCorners) {
     ASSERT_TRUE(Reaches(corner));
     Wait(1.9);
     EXPECT_THAT(walker.transform.Position(), IsNear(corner, 0.06f));

@@ -1,6 +1,5 @@
-#include "core/sound/SoundManager.h"
-
 #include "core/prefs/PrefsManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/audio/Mixer.h"
 #include "scenes/gameplay/wiring/Sounds.h"
 #include "support/AppTest.h"

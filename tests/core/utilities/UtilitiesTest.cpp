@@ -71,8 +71,11 @@ TEST_F(UtilitiesTest, ScrollingShowsAGroupOfFourAndHidesWhatFollows) {
   for (int i = 0; i < 10; ++i) view.content.AddChild("Entry");
   subject.SetActive(true);
   Frames();
-  for (const auto& [position, expected] :
-       {std::pair{0.1f, "1111000000"}, {0.75f, "1111000000"}, {0.5f, "1111000011"}, {0.f, "1111000011"}, {0.25f, "1111111100"}}) {
+  for (const auto& [position, expected] : {std::pair{0.1f, "1111000000"},
+                                           {0.75f, "1111000000"},
+                                           {0.5f, "1111000011"},
+                                           {0.f, "1111000011"},
+                                           {0.25f, "1111111100"}}) {
     view.onScroll.Raise(position);
     std::string shown;
     for (const SceneObject* entry : view.content.Children()) shown += entry->IsActive() ? '1' : '0';

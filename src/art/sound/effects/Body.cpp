@@ -5,7 +5,9 @@
 namespace quillory::sounds {
 namespace {
 
-Sound Breath(Vowel from, Vowel to, float seconds) { return Voice({150, 115}, from, to, seconds, 0.85f).Faded(0.06f, 0.1f); }
+Sound Breath(Vowel from, Vowel to, float seconds) {
+  return Voice({150, 115}, from, to, seconds, 0.85f).Faded(0.06f, 0.1f);
+}
 
 Sound Gulp() { return Tone(Wave::Sine, {320, 150, 210, 420}, 0.13f).Faded(0.015f, 0.05f).Driven(1.5f); }
 
@@ -14,7 +16,8 @@ Sound Gulp() { return Tone(Wave::Sine, {320, 150, 210, 420}, 0.13f).Faded(0.015f
 /// "Hey-o!"
 Sound Greeting() {
   Sound hello = Breath(kEh, kEh, 0.1f).Gain(0.35f);
-  hello.Add(Voice({145, 185, 190, 175}, kEh, kEe, 0.22f), 0.06f).Add(Voice({160, 150, 128, 120}, kEh, kOh, 0.32f), 0.24f);
+  hello.Add(Voice({145, 185, 190, 175}, kEh, kEe, 0.22f), 0.06f)
+      .Add(Voice({160, 150, 128, 120}, kEh, kOh, 0.32f), 0.24f);
   return Mastered(hello.LowPass(4500).Reverb(0.3f, 0.1f));
 }
 
@@ -27,7 +30,8 @@ Sound Panting() {
 Sound Munching() {
   Sound meal;
   for (const float bite : {0.f, 1.f, 2.f}) {
-    const Sound crunch = Gravel({2500, 400}, 0.17f, 2300 - 550 * bite).Struck(0.06f, 0.006f) + Thud(160, 0.025f).Gain(0.3f);
+    const Sound crunch =
+        Gravel({2500, 400}, 0.17f, 2300 - 550 * bite).Struck(0.06f, 0.006f) + Thud(160, 0.025f).Gain(0.3f);
     meal.Add(crunch, bite * 0.25f, 1 - bite * 0.2f);
   }
   const Sound hum = Voice({125, 165, 150, 110}, kOo, kOo, 0.45f, 0.03f).LowPass(900);
@@ -45,7 +49,8 @@ Sound SodaCan() {
 /// The coin drops, the motor turns, and a can tumbles into the tray.
 Sound VendingMachine() {
   Sound machine = Clang(1500, 0.03f).Gain(0.3f).Add(Clang(1750, 0.03f), 0.09f, 0.2f);
-  machine.Add(Tone(Wave::Saw, {70, 105, 105, 95}, 0.55f).BandPass(520, 1.5f).Tremolo(17, 0.4f).Faded(0.06f, 0.1f), 0.2f, 0.6f);
+  machine.Add(Tone(Wave::Saw, {70, 105, 105, 95}, 0.55f).BandPass(520, 1.5f).Tremolo(17, 0.4f).Faded(0.06f, 0.1f), 0.2f,
+              0.6f);
   machine.Add(Clang(260, 0.04f) + Thud(115, 0.05f), 0.8f, 0.7f).Add(Clang(350, 0.03f), 0.94f, 0.45f);
   return Mastered(machine.Add(Clang(390, 0.025f), 1.03f, 0.25f).Reverb(0.35f, 0.15f));
 }

@@ -47,11 +47,14 @@ Sound WarningBell() {
   return Mastered(bell.Tremolo(20, 0.5f).Reverb(0.9f));
 }
 
-Sound CarpetRoll() { return Mastered(TurningCloth({380, 650, 1000}, {6, 13}, 0.6f).Add(Thud(150, 0.03f), 0.52f, 0.2f)); }
+Sound CarpetRoll() {
+  return Mastered(TurningCloth({380, 650, 1000}, {6, 13}, 0.6f).Add(Thud(150, 0.03f), 0.52f, 0.2f));
+}
 
 Sound CarpetUnroll() {
   Sound carpet = TurningCloth({1000, 600, 420}, {13, 7}, 0.45f);
-  return Mastered(carpet.Add(Noise(0.2f, 6).LowPass({1400, 300}).Struck(0.05f, 0.006f), 0.4f, 2).Add(Thud(105, 0.05f), 0.4f, 0.4f));
+  return Mastered(
+      carpet.Add(Noise(0.2f, 6).LowPass({1400, 300}).Struck(0.05f, 0.006f), 0.4f, 2).Add(Thud(105, 0.05f), 0.4f, 0.4f));
 }
 
 Sound ItemPlace() { return Mastered(WoodKnock(340, 0.025f).Add(WoodKnock(410, 0.015f), 0.06f, 0.35f)); }

@@ -29,7 +29,8 @@ Sound ItemGrab() {
 }
 
 Sound DirtGrab() {
-  return Mastered(Gravel({500, 2200, 1400, 150}, 0.38f, 1200).Faded(0.05f, 0.18f) + Whoosh({300, 700}, 0.3f).Gain(0.35f));
+  return Mastered(Gravel({500, 2200, 1400, 150}, 0.38f, 1200).Faded(0.05f, 0.18f) +
+                  Whoosh({300, 700}, 0.3f).Gain(0.35f));
 }
 
 Sound DirtPour() {

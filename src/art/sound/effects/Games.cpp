@@ -5,11 +5,14 @@
 namespace quillory::sounds {
 namespace {
 
-Sound CardFlick(float hertz) { return Noise(0.04f, RoundToInt(hertz)).BandPass(hertz, 1.2f).Struck(0.008f).Normalized(1); }
+Sound CardFlick(float hertz) {
+  return Noise(0.04f, RoundToInt(hertz)).BandPass(hertz, 1.2f).Struck(0.008f).Normalized(1);
+}
 
 /// The air in the ball rings after the rubber lands.
 Sound Bounce() {
-  return Thud(150, 0.035f) + Ring(880, {{1, 0.16f, 0.07f}, {1.42f, 0.1f, 0.05f}, {1.83f, 0.06f, 0.04f}}) + Click(1100).Gain(0.4f);
+  return Thud(150, 0.035f) + Ring(880, {{1, 0.16f, 0.07f}, {1.42f, 0.1f, 0.05f}, {1.83f, 0.06f, 0.04f}}) +
+         Click(1100).Gain(0.4f);
 }
 
 }  // namespace
@@ -40,7 +43,8 @@ Sound CupSlide() {
 }
 
 Sound CupLift() {
-  return Mastered(WoodKnock(620, 0.012f).Add(Noise(0.16f, 7).BandPass({450, 1100}, 12).Normalized(0.8f).Faded(0.02f, 0.1f), 0.01f));
+  return Mastered(
+      WoodKnock(620, 0.012f).Add(Noise(0.16f, 7).BandPass({450, 1100}, 12).Normalized(0.8f).Faded(0.02f, 0.1f), 0.01f));
 }
 
 Sound BallCatch() {
@@ -55,6 +59,8 @@ Sound BallSwish() {
   return Mastered(net.Add(Chimes({79, 86}, 0.1f, 0.15f), 0.16f, 0.45f).Reverb(0.5f, 0.15f));
 }
 
-Sound BallBounce() { return Mastered(Bounce().Add(Bounce(), 0.36f, 0.5f).Add(Bounce(), 0.6f, 0.22f).Reverb(0.6f, 0.2f)); }
+Sound BallBounce() {
+  return Mastered(Bounce().Add(Bounce(), 0.36f, 0.5f).Add(Bounce(), 0.6f, 0.22f).Reverb(0.6f, 0.2f));
+}
 
 }  // namespace quillory::sounds

@@ -4,9 +4,7 @@
 
 namespace quillory::sounds {
 
-Sound ButtonTap() {
-  return Mastered(Tone(Wave::Sine, {480, 820, 900}, 0.07f).Struck(0.02f) + Click(2400).Gain(0.25f));
-}
+Sound ButtonTap() { return Mastered(Tone(Wave::Sine, {480, 820, 900}, 0.07f).Struck(0.02f) + Click(2400).Gain(0.25f)); }
 
 Sound SliderNotch() { return Mastered(Ring(1250, {{1, 1, 0.008f}, {2.1f, 0.3f, 0.004f}}) + Click(1800).Gain(0.4f)); }
 

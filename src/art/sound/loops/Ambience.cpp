@@ -17,7 +17,9 @@ Sound RoomTone() {
   return tone.Add(noise.BandPass({500, 750, 560, 820, 500}, 2.5f).LowPass(1500), 0, 0.2f);
 }
 
-Sound FarAway(const Sound& sound, float hertz) { return sound.LowPass(hertz).HighPass(180).Reverb(2.2f, 0.9f).Normalized(1); }
+Sound FarAway(const Sound& sound, float hertz) {
+  return sound.LowPass(hertz).HighPass(180).Reverb(2.2f, 0.9f).Normalized(1);
+}
 
 /// Somebody who talks too far off to be understood.
 Sound Murmur(float hertz, int syllables, RandomStream& random) {

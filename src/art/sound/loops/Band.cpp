@@ -49,7 +49,8 @@ Sound MutedGuitar(float pitch, float seconds) { return Pluck(Pitch(pitch), secon
 
 Sound Vibraphone(float pitch, float seconds) {
   const float decay = 0.1f + seconds * 0.4f;
-  return Ring(Pitch(pitch), {{1, 0.85f, decay}, {2, 0.06f, decay / 2}, {4, 0.2f, 0.06f}, {9.9f, 0.03f, 0.015f}}).Tremolo(5, 0.25f);
+  return Ring(Pitch(pitch), {{1, 0.85f, decay}, {2, 0.06f, decay / 2}, {4, 0.2f, 0.06f}, {9.9f, 0.03f, 0.015f}})
+      .Tremolo(5, 0.25f);
 }
 
 /// A reed that is scooped up to its note and wavers behind cupped hands.

@@ -33,7 +33,8 @@ Sound Chords(const Section& section, Instrument instrument, std::initializer_lis
   Sound part;
   for (int bar = 0; bar < kBars; ++bar) {
     Sound chord;
-    for (const Note& note : ReadNotes(section.chords[bar])) chord.Add(instrument(note.pitch, seconds), 0.006f * static_cast<float>(note.firstEighth));
+    for (const Note& note : ReadNotes(section.chords[bar]))
+      chord.Add(instrument(note.pitch, seconds), 0.006f * static_cast<float>(note.firstEighth));
     for (const int eighth : eighths) part.Add(chord, SwungTime(bar * 8 + eighth));
   }
   return part;

@@ -1,7 +1,10 @@
 #include "scenes/gameplay/wiring/Managers.h"
 
+#include "core/GameManager.h"
 #include "core/prefs/PrefsManager.h"
 #include "core/save/SaveData.h"
+#include "core/sound/SoundManager.h"
+#include "scenes/gameplay/wiring/Sounds.h"
 
 namespace quillory {
 
@@ -11,7 +14,10 @@ ReferenceManager& BuildManagers(SceneObject& root) {
   auto& prefs = managers.Add<PrefsManager>();
   prefs.saveData = managers.Add<SaveData>();
   prefs.defaultLookSensitivity = 180;
-  return managers.Add<ReferenceManager>();
+  auto& registry = managers.Add<ReferenceManager>();
+  registry.GameManager = managers.Add<GameManager>();
+  registry.SoundManager = BuildSounds(managers);
+  return registry;
 }
 
 }  // namespace quillory

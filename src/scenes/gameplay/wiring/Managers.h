@@ -4,8 +4,8 @@
 
 namespace quillory {
 
-/// The registry, the preferences and the save files. Build them before whatever reads a preference when it wakes.
-/// The other builders enter their components in the registry.
+/// The registry, the preferences, the save files and the sounds. Build them before whatever reads a preference when it
+/// wakes. The other builders enter their components in the registry.
 ReferenceManager& BuildManagers(SceneObject& root);
 
 }  // namespace quillory
