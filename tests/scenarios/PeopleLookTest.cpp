@@ -102,14 +102,16 @@ TEST_F(PeopleLookTest, TheCastSitsOnABench) {
 TEST_F(PeopleLookTest, AnInmateTakesHoldOfTheBarsAndLooksAtAVisitor) {
   const Person& inmate = people[2];
   SceneObject& feet = Feet(inmate).object;
-  const auto addBar = [&](float x) -> Transform& {
-    SceneObject& bar = feet.AddChild("Bar", {x, 1.25f, 0.38f}, Euler(-90, 0, 0));
+  const auto addBar = [&](Side side) -> Transform& {
+    SceneObject& bar = feet.AddChild("Bar", {Sign(side) * 0.2f, 1.25f, 0.45f}, Euler(-90, 0, 0));
     bar.Add<MeshRenderer>(Box({0.03f, 0.03f, 2.4f}).Painted(Palette::kOak).ToModel());
-    return bar.transform;
+    inmate.Grip(side, 1);
+    const Vec3 wristToFist = inmate.Socket(side).transform.LocalPosition() * inmate.body->transform.Scale();
+    return bar.AddChild("Wrist", -wristToFist).transform;
   };
   auto& hands = inmate.body->Add<HandsIKs>();
-  hands.leftHandIK = addBar(-0.25f);
-  hands.rightHandIK = addBar(0.25f);
+  hands.leftHandIK = addBar(Side::Left);
+  hands.rightHandIK = addBar(Side::Right);
   hands.ActivateIK();
   auto& gaze = inmate.body->Add<LookAtIk>();
   gaze.HEAD_IK = feet.AddChild("Visitor", {1.2f, 1.5f, 1.6f}).transform;
