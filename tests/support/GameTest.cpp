@@ -1,0 +1,63 @@
+#include "support/GameTest.h"
+
+#include "core/interaction/ContinuousButtonHandler.h"
+#include "core/interaction/GameplayCanvas.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/ui/Button.h"
+#include "scenes/GameScenes.h"
+#include "scenes/gameplay/wiring/Player.h"
+
+namespace quillory {
+
+GameTest::GameTest() {
+  setup.scenes = GameScenes();
+  setup.firstScene = std::ranges::find(setup.scenes, "GamePlay", &SceneDefinition::name) - setup.scenes.begin();
+}
+
+ReferenceManager& GameTest::Game() {
+  TheApp();
+  if (Time::FrameCount() == 0) Frames();
+  return Registry();
+}
+
+Vec3 GameTest::Feet() { return Player().transform.Position() + kDown * kPlayerCenterHeight; }
+
+Vec2 GameTest::Facing() {
+  const Vec3 angles = Player().playerCamRoot->EulerAngles();
+  return {FoldAngle(angles.x), FoldAngle(angles.y)};
+}
+
+SceneObject& GameTest::Named(std::string_view path) {
+  Game();
+  if (path.empty()) return Root();
+  const size_t slash = path.rfind('/');
+  const SceneObject& above = slash == path.npos ? Root() : Named(path.substr(0, slash));
+  SceneObject* found = above.FindChild(path.substr(slash + 1));
+  if (!found) GiveUp("there is no object " + std::string(path));
+  return *found;
+}
+
+void GameTest::PlaceAt(Vec3 place, float yaw, float pitch) {
+  PlayerController& player = Player();
+  SceneObject& marker = Root().AddChild("Place", place + kUp * kPlayerCenterHeight, Euler(pitch, yaw, 0));
+  player.TakePlayerTo(marker.transform);
+  player.object.Get<RigidBody>().SetVelocity(kZero);
+  marker.Destroy();
+  Frames(3);
+}
+
+void GameTest::TapAction() {
+  Button& button = *Game().GameplayCanvas->actionBttn;
+  if (!button.interactable) GiveUp("the action button is not in tap mode");
+  Press(button);
+}
+
+void GameTest::HoldAction(double seconds) {
+  const GameplayCanvas& hud = *Game().GameplayCanvas;
+  if (!hud.actionBttnContinuous->isOn) GiveUp("the action button is not in hold mode");
+  Hold(*hud.actionBttn, seconds);
+}
+
+void GameTest::Press(std::string_view path) { Press(The<Button>(path)); }
+
+}  // namespace quillory

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/player/PlayerController.h"
+#include "core/registry/ReferenceManager.h"
+#include "support/PlayTest.h"
+
+namespace quillory {
+
+class Interactable;
+
+/// Plays the real gameplay scene by joystick, look drags and buttons. Places are points on the floor.
+/// What a player could not do throws, which ends the test with the reason.
+class GameTest : public PlayTest {
+ public:
+  enum class Steering { Joystick, Keys };
+
+  GameTest();
+
+  /// The registry of a game that has played its first frame.
+  ReferenceManager& Game();
+  PlayerController& Player() { return *Game().PlayerController; }
+  Vec3 Feet();
+  /// The pitch (x) and the yaw (y) of the view, each in -180 to 180.
+  Vec2 Facing();
+
+  /// By name, or by names of which each is somewhere below the last: "PlayerCell/Door". Hidden objects count.
+  SceneObject& Named(std::string_view path);
+  /// The first T in the scene, or at or below the object of that name. Hidden objects count.
+  template <class T>
+  T& The(std::string_view path = {}) {
+    T* found = Named(path).FindInChildren<T>();
+    if (!found) GiveUp(std::string("there is no ") + typeid(T).name() + " in " + Named(path).Path());
+    return *found;
+  }
+
+  /// A shortcut for setting a test up: no input, and no walk.
+  void PlaceAt(Vec3 place, float yaw = 0, float pitch = 0);
+
+  void Face(float yaw, float pitch = 0);
+  void LookAt(Vec3 point);
+  /// At a part of its colliders that nothing hides.
+  void LookAt(const SceneObject& object);
+  /// And checks that it became the target.
+  void LookAt(const Interactable& point);
+
+  /// Round whatever is in the way now; it opens no doors.
+  void WalkTo(Vec3 place);
+  /// To a place beside it from where it can be seen, and looks at it.
+  void WalkUpTo(const SceneObject& object);
+  /// Pushes forward for that long, whatever is in the way.
+  void WalkAhead(double seconds);
+  Steering steering = Steering::Joystick;
+
+  /// The action button, which must be in tap mode for the one and in hold mode for the other.
+  void TapAction();
+  void HoldAction(double seconds);
+  /// The first button at or below the object of that name.
+  void Press(std::string_view path);
+  using PlayTest::Press;
+
+ private:
+  static constexpr int kWalkFinger = 101;
+
+  [[noreturn]] static void GiveUp(const std::string& reason) { throw std::runtime_error(reason); }
+
+  void Swipe(Vec2 pixels);
+  void LetViewSettle();
+  void SetWalking(bool walks);
+  void WalkStraightTo(Vec3 corner);
+
+  bool isWalking = false;
+};
+
+}  // namespace quillory
