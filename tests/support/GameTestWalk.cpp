@@ -17,8 +17,9 @@ constexpr int kPatience = 120;             ///< Frames without getting closer.
 
 std::string WhatIsTouching(Vec3 feet) {
   std::string names;
-  for (const Collider* collider : Physics::OverlapBox({feet + kUp, {kPlayerRadius + 0.05f, 0.9f, kPlayerRadius + 0.05f}},
-                                                      Registry().PlayerController->groundLayer, Triggers::Ignore)) {
+  for (const Collider* collider :
+       Physics::OverlapBox({feet + kUp, {kPlayerRadius + 0.05f, 0.9f, kPlayerRadius + 0.05f}},
+                           Registry().PlayerController->groundLayer, Triggers::Ignore)) {
     names += " " + collider->object.Path();
   }
   return names.empty() ? " nothing" : names;

@@ -60,7 +60,7 @@ std::vector<Vec3> FindPlayersWay(Vec3 from, Vec3 to) { return WayOn(PlayersMesh(
 std::optional<Vec3> FindPointInSight(Vec3 eye, const SceneObject& object) {
   const LayerMask opaque = Registry().PlayerController->playerCam->PressableLayers();
   for (const Bounds& shape : ShapesOf(object)) {
-    for (const Vec3 side : {kZero, kUp, kRight, -kRight, kForward, -kForward, kDown}) {
+    for (const Vec3& side : {kZero, kUp, kRight, -kRight, kForward, -kForward, kDown}) {
       const Vec3 point = shape.Center() + side * shape.Size() * 0.35f;
       const std::optional<Hit> hit = Physics::CastRay({eye, Normalized(point - eye)}, kInfinity, opaque);
       if (hit && hit->object->IsWithin(object)) return point;

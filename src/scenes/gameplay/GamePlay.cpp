@@ -1,13 +1,14 @@
 #include "scenes/gameplay/GamePlay.h"
 
 #include "art/sky/Skies.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "scenes/gameplay/hud/Hud.h"
 #include "scenes/gameplay/rooms/Corridor.h"
 #include "scenes/gameplay/rooms/PlayerCell.h"
 #include "scenes/gameplay/rooms/Yard.h"
+#include "scenes/gameplay/wiring/Interaction.h"
 #include "scenes/gameplay/wiring/Managers.h"
+#include "scenes/gameplay/wiring/Player.h"
 
 namespace quillory {
 namespace {
@@ -31,7 +32,8 @@ void BuildGamePlay(SceneObject& root) {
   BuildPlayerCell(block);
   BuildCorridor(block);
   BuildYard(root);
-  root.AddChild("Camera", {0, 1.6f, 0.4f}, Euler(8, 0, 0)).Add<Camera>();
+  BuildPlayer(root, registry);
+  BuildInteraction(root, registry);
 }
 
 }  // namespace quillory
