@@ -1,5 +1,4 @@
-#include "core/panels/UICanvas.h"
-#include "core/panels/GameplayCanvas.h"
+#include "core/interaction/GameplayCanvas.h"
 #include "core/settings/LocalizationsManager.h"
 #include "core/settings/SettingsCanvas.h"
 #include "core/settings/QualityManager.h"
@@ -178,7 +177,7 @@ TEST_F(SettingsTest, ThePanelFitsEveryScreenInEveryLanguageAndTheLanguageIsKept)
   LocalizationsManager::Instance->NextLanguage();
   Kill();
   Open();
-  EXPECT_EQ(The<Label>("Settings/Ribbon").Text(), "Ajustes");
+  EXPECT_EQ(The<Label>("SettingsPanel/Ribbon").Text(), "Ajustes");
 }
 
 }  // namespace

@@ -1,33 +1,34 @@
 #include <csignal>
+#include <thread>
 
-#include "engine/ui/UiRect.h"
-#include "scenes/GameScenes.h"
+#include "core/interaction/GameplayCanvas.h"
+#include "core/settings/SettingsCanvas.h"
+#include "core/widgets/ToggleSwitch.h"
+#include "engine/ui/Button.h"
 #include "support/GameProcess.h"
-#include "support/PlayTest.h"
+#include "support/GameTest.h"
 #include "support/VirtualDisplay.h"
 
 namespace quillory {
 namespace {
 
-using WindowTest = PlayTest;
+using WindowTest = GameTest;
 using std::to_string;
 
 /// Looks at a copy of the folder, so as never to hold a lock that the running game needs.
-bool IsStored(const std::filesystem::path& dataFolder, std::string_view key) {
+bool IsMusicSavedAsOff(const std::filesystem::path& dataFolder) {
   const std::filesystem::path copy = dataFolder.string() + "-copy";
   std::filesystem::remove_all(copy);
   std::error_code changedMeanwhile;
   std::filesystem::copy(dataFolder, copy, changedMeanwhile);
-  return !changedMeanwhile && Preferences(copy).HasKey(key);
+  return !changedMeanwhile && Preferences(copy).GetInt("music", 1) == 0;
 }
 
-TEST_F(WindowTest, AMouseClickInTheResizedWindowPressesAButtonOfTheRealGame) {
+TEST_F(WindowTest, MouseClicksInTheResizedWindowOpenTheSettingsAndFlipASwitch) {
   const Int2 size{800, 600};
-  setup.scenes = GameScenes();
   SetScreenSize(size);
-  SceneObject* face = Root().FindChild("QualityButton");
-  ASSERT_TRUE(face);
-  const Int2 button = UiRect::Of(*face).ScreenRect().Center();
+  const Int2 settingsButton = Game().GameplayCanvas->settingsBttn->rect.ScreenRect().Center();
+  const Int2 musicSwitch = UiRect::Of(The<SettingsCanvas>().musicToggle.toggle->object).ScreenRect().Center();
   Stop();
 
   const std::filesystem::path saves = setup.dataFolder / "saves";
@@ -37,9 +38,17 @@ TEST_F(WindowTest, AMouseClickInTheResizedWindowPressesAButtonOfTheRealGame) {
   const std::string window = to_string(std::stol(display.Do({"search", "--sync", "--name", "^Quillory$"})));
   EXPECT_THAT(display.Do({"getwindowgeometry", window}), testing::HasSubstr("640x360"));
   display.Do({"windowsize", "--sync", window, to_string(size.x), to_string(size.y)});
-  display.Do({"mousemove", "--window", window, to_string(button.x), to_string(size.y - button.y), "click", "1"});
+  const auto click = [&](Int2 point) {
+    display.Do({"mousemove", "--window", window, to_string(point.x), to_string(size.y - point.y), "click", "1"});
+  };
+  click(settingsButton);
 
-  EXPECT_TRUE(game.WaitFor([&] { return IsStored(saves, "graphicsQuality"); })) << game.Errors();
+  // Nothing tells when the panel has popped up, and a click that comes too early misses the switch.
+  EXPECT_TRUE(game.WaitFor([&] {
+    click(musicSwitch);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return IsMusicSavedAsOff(saves);
+  })) << game.Errors();
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Wait(), 0) << game.Errors();
 }

@@ -72,7 +72,7 @@ void AddSensitivity(SettingsCanvas& settings, SceneObject& window) {
 }  // namespace
 
 SettingsCanvas& BuildSettingsPanel(SceneObject& parent) {
-  auto& settings = parent.AddChild("Settings").Add<SettingsCanvas>();
+  auto& settings = parent.AddChild("SettingsPanel").Add<SettingsCanvas>();
   const Panel panel = AddPanel(settings.object, "Panel", "Settings", 890);
   Localize(panel.title);
   settings.closeSettingsBttn = AddCloseButton(panel);
