@@ -55,7 +55,7 @@ class UICanvases : public SceneSingleton<UICanvases> {
 
   // Panels.
   Link<HintCanvas> hintCanvas;
-  Ref<SettingsCanvas> settingsCanvas;
+  Link<SettingsCanvas> settingsCanvas;
 
   /// Opens or closes a panel; pass the same two flags to both. `isTurnOffPersistentCanvases` hides the HUD meanwhile,
   /// except for the money if `isStoreCanvas`. Closing a panel that is hidden or already closing does nothing.

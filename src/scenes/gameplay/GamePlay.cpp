@@ -8,6 +8,7 @@
 #include "scenes/gameplay/rooms/Yard.h"
 #include "scenes/gameplay/wiring/Interaction.h"
 #include "scenes/gameplay/wiring/Managers.h"
+#include "scenes/gameplay/wiring/Settings.h"
 #include "scenes/gameplay/wiring/Player.h"
 
 namespace quillory {
@@ -34,6 +35,7 @@ void BuildGamePlay(SceneObject& root) {
   BuildYard(root);
   BuildPlayer(root, registry);
   BuildInteraction(root, registry);
+  BuildSettings(root, registry);
 }
 
 }  // namespace quillory

@@ -92,6 +92,7 @@ SceneObject& BuildBackWall(SceneObject& cell, const CellPlan& plan) {
   SceneObject& object = Place(cell, "BackWall", wall, {kForward * kCellDepth});
   object.Add<StaticGeometry>();
   AddColliders(object, {slab});
+  AddWindowPane(object, kWindowSize, kWindowCenter + kForward * (kBackWallThickness * 0.8f));
   PlaceSolid(object, "Radiator", Radiator(9));
   Place(object, "Lamp", CagedLamp(), {kUp * 3.f});
   AddLamplight(object, {0, 2.7f, -0.7f}, 0.35f, 4);
