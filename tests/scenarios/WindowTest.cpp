@@ -45,9 +45,10 @@ TEST_F(WindowTest, MouseClicksInTheResizedWindowOpenTheSettingsAndFlipASwitch) {
 
   // Nothing tells when the panel has popped up, and a click that comes too early misses the switch.
   EXPECT_TRUE(game.WaitFor([&] {
+    if (IsMusicSavedAsOff(saves)) return true;
     click(musicSwitch);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    return IsMusicSavedAsOff(saves);
+    return false;
   })) << game.Errors();
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Wait(), 0) << game.Errors();

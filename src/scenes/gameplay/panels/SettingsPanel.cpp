@@ -3,10 +3,10 @@
 #include "art/ui/Icons.h"
 #include "art/ui/Panel.h"
 #include "art/ui/Skins.h"
-#include "core/panels/UICanvas.h"
 #include "core/settings/SettingsCanvas.h"
 #include "core/widgets/ToggleSwitch.h"
 #include "engine/text/LocalizedLabel.h"
+#include "scenes/PanelWiring.h"
 
 namespace quillory {
 namespace {
@@ -78,10 +78,7 @@ SettingsCanvas& BuildSettingsPanel(SceneObject& parent) {
   settings.closeSettingsBttn = AddCloseButton(panel);
   AddSwitches(settings, panel.window);
   AddSensitivity(settings, panel.window);
-
-  settings.uiCanvas = panel.canvas.object.Add<UICanvas>();
-  settings.uiCanvas->scalingPanel = panel.window;
-  panel.canvas.object.SetActive(false);
+  settings.uiCanvas = MakeUICanvas(panel);
   return settings;
 }
 

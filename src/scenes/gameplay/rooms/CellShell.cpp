@@ -7,6 +7,7 @@
 #include "art/textures/Surfaces.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticGeometry.h"
+#include "scenes/gameplay/rooms/WindowGlass.h"
 
 namespace quillory {
 namespace {
