@@ -8,8 +8,8 @@
 #include "scenes/gameplay/rooms/Yard.h"
 #include "scenes/gameplay/wiring/Interaction.h"
 #include "scenes/gameplay/wiring/Managers.h"
-#include "scenes/gameplay/wiring/Settings.h"
 #include "scenes/gameplay/wiring/Player.h"
+#include "scenes/gameplay/wiring/Settings.h"
 
 namespace quillory {
 namespace {
