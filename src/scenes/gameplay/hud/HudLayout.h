@@ -33,7 +33,7 @@ inline constexpr int kToastOrder = Panel::kOrder + 200;
 
 // Along the top. A pill's picture hangs 14 over its left end.
 inline constexpr Place kEnergy{Anchor::kTopLeft, {292, -24}, {204, 44}};
-inline constexpr Place kBackpack{Anchor::kTopLeft, {292, -84}, {160, 52}};
+inline constexpr Place kBackpack{Anchor::kTopLeft, {292, -84}, {176, 52}};
 inline constexpr Place kTissues{Anchor::kTopRight, {-296, -20}, {140, 52}};
 inline constexpr Place kCash{Anchor::kTopRight, {-96, -20}, {176, 52}};
 inline constexpr Place kSettings{Anchor::kTopRight, {-12, -10}, {76, 76}};

@@ -6,12 +6,26 @@
 #include "core/interaction/GameplayCanvas.h"
 #include "core/panels/UICanvas.h"
 #include "core/player/FPCCanvas.h"
+#include "engine/ui/Placement.h"
 #include "scenes/gameplay/hud/HudLayout.h"
 
 namespace quillory {
 namespace {
 
 using namespace HudLayout;
+
+/// Fades its object while another is hidden.
+class FadedWithout : public UiElement {
+ public:
+  explicit FadedWithout(SceneObject& other) : partner(other) {}
+
+  void Affect(Placement& placement) const override {
+    if (!partner->IsActiveSelf()) placement.tint.a *= 0.4f;
+  }
+
+ private:
+  Ref<SceneObject> partner;
+};
 
 PictureButton AddButtonAt(SceneObject& canvas, std::string name, const Sprite& picture, Role role, const Place& place) {
   const PictureButton made = AddRoundButton(canvas, picture, role);
@@ -61,6 +75,7 @@ void BuildActionButton(GameplayCanvas& controls, UICanvases& canvases) {
   controls.actionBttnHighlighter = highlighter;
   canvases.actionIcon = AddPicture(plate, Icons::Hand(), 96);
   canvases.actionIcon->rect.SetPosition({0, 4});
+  canvases.actionIcon->object.Add<FadedWithout>(highlighter);
 }
 
 }  // namespace
