@@ -4,16 +4,14 @@
 #include "core/interaction/GameplayCanvas.h"
 #include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
-#include "core/registry/ReferenceManager.h"
-#include "scenes/GameScenes.h"
 #include "scenes/gameplay/hud/HudLayout.h"
 #include "support/LayoutFaults.h"
-#include "support/PlayTest.h"
+#include "support/GameTest.h"
 
 namespace quillory {
 namespace {
 
-using HudLookTest = PlayTest;
+using HudLookTest = GameTest;
 using testing::IsEmpty;
 
 constexpr std::array kWidths{960, 1280, 1680};
@@ -42,12 +40,11 @@ void ShowEverything(const UICanvases& hud) {
 }
 
 TEST_F(HudLookTest, EverythingShowsAtOnceOnEveryScreenShape) {
-  setup.scenes = GameScenes();
   Wait(0.1);
   Screenshot("hud-first-morning");
   Time::SetScale(0);
   Frames();
-  ShowEverything(*Registry().UICanvases);
+  ShowEverything(*Game().UICanvases);
   Wait(0.6);
   for (int width : kWidths) {
     SetScreenSize({width, 720});

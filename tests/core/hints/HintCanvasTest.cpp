@@ -2,19 +2,20 @@
 
 #include "core/hints/Hint.h"
 #include "core/panels/UICanvas.h"
+#include "core/panels/UICanvases.h"
 #include "core/registry/EventManager.h"
 #include "engine/text/Label.h"
-#include "support/HudTest.h"
+#include "support/GameTest.h"
 
 namespace quillory {
 namespace {
 
-class HintCanvasTest : public HudTest {
+class HintCanvasTest : public GameTest {
  protected:
   static bool Shows(const Hint& hint) { return hint.hintCanvasGO->IsActive(); }
   static float ScaleOf(const Hint& hint) { return hint.uiCanvas->scalingPanel->transform.LocalScale().x; }
 
-  HintCanvas& hints = *Canvases().hintCanvas;
+  HintCanvas& hints = *Game().UICanvases->hintCanvas;
   const Hint& regular = *hints.regularHint;
 };
 

@@ -2,18 +2,19 @@
 
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
-#include "support/HudTest.h"
+#include "support/GameTest.h"
 
 namespace quillory {
 namespace {
 
-using SSToolsTest = HudTest;
+using SSToolsTest = GameTest;
 using enum SSTools::Position;
 using enum SSTools::Time;
 
 std::vector<ToastMessage*> Toasts() { return Scene::Current().FindAll<ToastMessage>(); }
 
 TEST_F(SSToolsTest, OneToastShowsAtATimeAtItsEdgeAndForItsRealTime) {
+  Game();
   Time::SetScale(0);
   for (const auto& [position, time, height, seconds] :
        {std::tuple{top, threeSecond, 620, 3}, {bottom, twoSecond, 100, 2}, {top, oneSecond, 620, 1}}) {
@@ -29,8 +30,9 @@ TEST_F(SSToolsTest, OneToastShowsAtATimeAtItsEdgeAndForItsRealTime) {
 }
 
 TEST_F(SSToolsTest, AToastThatGoesDownWithItsSceneDoesNotBlockTheNext) {
+  Game();
   SSTools::ShowMessage("Old", top, threeSecond);
-  const Ref<SceneLoad> load = Scene::Current().LoadAsync(0);
+  const Ref<SceneLoad> load = Scene::Current().LoadAsync(setup.firstScene);
   ASSERT_TRUE(WaitUntil([&] { return !load; }, 2));
   SSTools::ShowMessage("New", top, threeSecond);
   ASSERT_EQ(Toasts().size(), 1u);

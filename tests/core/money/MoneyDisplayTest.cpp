@@ -1,19 +1,20 @@
 #include "core/money/CashDisplayController.h"
 #include "core/money/CurrencyDisplayController.h"
 #include "core/money/TopBarManager.h"
+#include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
 #include "engine/text/Label.h"
-#include "support/HudTest.h"
+#include "support/GameTest.h"
 
 namespace quillory {
 namespace {
 
-class MoneyDisplayTest : public HudTest {
+class MoneyDisplayTest : public GameTest {
  protected:
   static std::string Showing(const Ref<Label>& label) { return label->object.IsActive() ? label->Text() : ""; }
 
-  const CashDisplayController& cash = *Registry().CashDisplayController;
-  const CurrencyDisplayController& tissues = *Registry().CurrencyDisplayController;
+  const CashDisplayController& cash = *Game().CashDisplayController;
+  const CurrencyDisplayController& tissues = *Game().CurrencyDisplayController;
 };
 
 TEST_F(MoneyDisplayTest, TheAmountShowsAtOnceAndTheChangeHalfASecondLater) {
@@ -42,10 +43,10 @@ TEST_F(MoneyDisplayTest, TheAmountShowsAtOnceAndTheChangeHalfASecondLater) {
 
 TEST_F(MoneyDisplayTest, AChangeUnderAPausingPanelIsStillShowingAfterwards) {
   Time::SetScale(0);
-  Canvases().topBarCanvas->SetActive(false);
+  Game().UICanvases->topBarCanvas->SetActive(false);
   PrefsManager::currency = 10;
   Wait(5);
-  Canvases().topBarCanvas->SetActive(true);
+  Game().UICanvases->topBarCanvas->SetActive(true);
   Time::SetScale(1);
   PrefsManager::currency = 13;
   EXPECT_EQ(Showing(tissues.currencyPhulantruText), "+10");
@@ -54,8 +55,8 @@ TEST_F(MoneyDisplayTest, AChangeUnderAPausingPanelIsStillShowingAfterwards) {
 }
 
 TEST_F(MoneyDisplayTest, TheMoneyMovesAwayFromABannerInATopCorner) {
-  const auto& bar = Canvases().topBarCanvas->Get<TopBarManager>();
-  const auto cashX = [] { return Canvases().cashTarget->ScreenRect().Center().x; };
+  const auto& bar = Game().UICanvases->topBarCanvas->Get<TopBarManager>();
+  const auto cashX = [this] { return Game().UICanvases->cashTarget->ScreenRect().Center().x; };
   const float home = cashX();
   bar.SetTopBarPosition(BannerPosition::TopRight);
   bar.SetTopBarPosition(BannerPosition::Bottom);

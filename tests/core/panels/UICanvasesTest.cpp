@@ -4,18 +4,19 @@
 #include "core/hints/Hint.h"
 #include "core/hints/HintCanvas.h"
 #include "core/interaction/GameplayCanvas.h"
+#include "core/interaction/InteractionManager.h"
 #include "core/player/FPCCanvas.h"
 #include "core/prefs/PrefsManager.h"
 #include "engine/platform/Haptics.h"
 #include "scenes/PanelWiring.h"
-#include "support/HudTest.h"
+#include "support/GameTest.h"
 
 namespace quillory {
 namespace {
 
 using testing::ElementsAre;
 
-class UICanvasesTest : public HudTest {
+class UICanvasesTest : public GameTest {
  protected:
   UICanvas& NewPanel() {
     const Panel panel = AddPanel(Root(), "Panel", "Title");
@@ -23,25 +24,25 @@ class UICanvasesTest : public HudTest {
     return MakeUICanvas(panel);
   }
 
-  static void Open(UICanvas& panel) { Canvases().NewCanvasState(panel, true, true, false); }
-  static void Close(UICanvas& panel) { Canvases().NewCanvasState(panel, false, true, false); }
+  void Open(UICanvas& panel) { canvases.NewCanvasState(panel, true, true, false); }
+  void Close(UICanvas& panel) { canvases.NewCanvasState(panel, false, true, false); }
   static float ScaleOf(const UICanvas& panel) { return panel.scalingPanel->transform.LocalScale().x; }
 
-  static void ExpectHud(bool shown, bool moneyShown) {
-    const UICanvases& c = Canvases();
-    EXPECT_THAT((std::array{c.gameplayCanvas->object.IsActive(), c.fpcCanvas->object.IsActive(),
-                            c.indCanvas->IsEnabled(), c.objCanvas->IsEnabled(), c.guardCanvas->IsEnabled(),
-                            c.gameplayCanvas->settingsBttn->interactable}),
+  void ExpectHud(bool shown, bool moneyShown) {
+    EXPECT_THAT((std::array{canvases.gameplayCanvas->object.IsActive(), canvases.fpcCanvas->object.IsActive(),
+                            canvases.indCanvas->IsEnabled(), canvases.objCanvas->IsEnabled(), canvases.guardCanvas->IsEnabled(),
+                            canvases.gameplayCanvas->settingsBttn->interactable}),
                 testing::Each(shown));
-    EXPECT_EQ(c.topBarCanvas->IsActive(), moneyShown);
+    EXPECT_EQ(canvases.topBarCanvas->IsActive(), moneyShown);
   }
 
+  UICanvases& canvases = *Game().UICanvases;
   UICanvas& panel = NewPanel();
 };
 
 TEST_F(UICanvasesTest, APanelPopsWhilePausedAndTheHudReturnsOnceItIsGone) {
   Time::SetScale(0);
-  Canvases().hintCanvas->ShowRedHint("No");
+  canvases.hintCanvas->ShowRedHint("No");
   Open(panel);
   EXPECT_EQ(ScaleOf(panel), 0);
   ExpectHud(false, false);
@@ -49,7 +50,7 @@ TEST_F(UICanvasesTest, APanelPopsWhilePausedAndTheHudReturnsOnceItIsGone) {
   EXPECT_NEAR(ScaleOf(panel), 1.2f, 0.02f);
   Wait(0.15);
   EXPECT_EQ(ScaleOf(panel), 1);
-  EXPECT_FALSE(Canvases().hintCanvas->regularHint->hintCanvasGO->IsActive());
+  EXPECT_FALSE(canvases.hintCanvas->regularHint->hintCanvasGO->IsActive());
 
   Close(panel);
   Wait(0.4);
@@ -63,16 +64,16 @@ TEST_F(UICanvasesTest, APanelPopsWhilePausedAndTheHudReturnsOnceItIsGone) {
 TEST_F(UICanvasesTest, TheFlagsSayWhatIsHiddenAndAPanelWithoutAWindowSwitchesAtOnce) {
   panel.scalingPanel = nullptr;
   for (const auto& [hidesHud, isStore] : {std::pair{true, false}, {true, true}, {false, false}}) {
-    Canvases().NewCanvasState(panel, true, hidesHud, isStore);
+    canvases.NewCanvasState(panel, true, hidesHud, isStore);
     EXPECT_TRUE(panel.object.IsActive());
     ExpectHud(!hidesHud, !hidesHud || isStore);
-    Canvases().NewCanvasState(panel, false, hidesHud, isStore);
+    canvases.NewCanvasState(panel, false, hidesHud, isStore);
     EXPECT_FALSE(panel.object.IsActive());
     ExpectHud(true, true);
   }
 
   Open(panel);
-  Canvases().NewCanvasState(panel, false, false, false);
+  canvases.NewCanvasState(panel, false, false, false);
   ExpectHud(false, false);
 }
 
@@ -125,14 +126,14 @@ TEST_F(UICanvasesTest, AClosingPanelTakesNoSecondPress) {
 }
 
 TEST_F(UICanvasesTest, AFullScreenMomentSwitchesTheHudAndTheRayButKeepsItsPopUps) {
-  Canvases().SetCanvases(false, {Canvases().objCanvas});
-  EXPECT_FALSE(Canvases().indCanvas->IsEnabled());
-  EXPECT_FALSE(Canvas::IsTouchable(Canvases().fpcCanvas->object));
-  EXPECT_TRUE(Canvases().objCanvas->IsEnabled());
+  canvases.SetCanvases(false, {canvases.objCanvas});
+  EXPECT_FALSE(canvases.indCanvas->IsEnabled());
+  EXPECT_FALSE(Canvas::IsTouchable(canvases.fpcCanvas->object));
+  EXPECT_TRUE(canvases.objCanvas->IsEnabled());
   EXPECT_FALSE(Registry().InteractionManager->castRay);
 
-  Canvases().SetCanvases(true);
-  EXPECT_TRUE(Canvas::IsTouchable(Canvases().fpcCanvas->object));
+  canvases.SetCanvases(true);
+  EXPECT_TRUE(Canvas::IsTouchable(canvases.fpcCanvas->object));
   EXPECT_TRUE(Registry().InteractionManager->castRay);
 }
 
@@ -141,18 +142,18 @@ TEST_F(UICanvasesTest, ButtonsAndRefusalsVibrateOnlyWithHapticsOn) {
   Haptics::Current().onPulse.Subscribe(Owner(), [&](Impact impact) { pulses.push_back(impact); });
   for (int isOn : {0, 1}) {
     PrefsManager::isHapticsOn = isOn;
-    Canvases().VibrateAndSoundBttn(false);
-    Canvases().hintCanvas->ShowRedHint("No");
+    canvases.VibrateAndSoundBttn(false);
+    canvases.hintCanvas->ShowRedHint("No");
   }
   EXPECT_THAT(pulses, ElementsAre(Impact::Light, Impact::Medium));
 }
 
 TEST_F(UICanvasesTest, TheBossItemIsGreyUntilCarriedAndThenPops) {
-  const Image& icon = *Canvases().bossItemImgInv;
-  Canvases().CheckAllTheBossItem(true, false, Icons::DoorKey());
+  const Image& icon = *Game().UICanvases->bossItemImgInv;
+  canvases.CheckAllTheBossItem(true, false, Icons::DoorKey());
   EXPECT_EQ(icon.color.r, 0.5f);
 
-  Canvases().CheckAllTheBossItem(true, true, {});
+  canvases.CheckAllTheBossItem(true, true, {});
   EXPECT_EQ(icon.sprite, Icons::DoorKey());
   EXPECT_EQ(icon.color.r, 1);
   Wait(0.25);
