@@ -54,6 +54,17 @@ TEST_F(HudLookTest, EverythingShowsAtOnceOnEveryScreenShape) {
   }
 }
 
+TEST_F(HudLookTest, HintsShowAboveAPanel) {
+  Press(*Game().GameplayCanvas->settingsBttn);
+  HintCanvas& hints = *Game().UICanvases->hintCanvas;
+  hints.ShowTopHint("Not Enough Cash!", true, false);
+  hints.ShowRegularHint("Inventory Full!", false, false);
+  Wait(0.5);
+  Screenshot("hud-hints-over-panel");
+  EXPECT_TRUE(hints.object.IsWithin(Canvas::Showing().back()->object));
+  EXPECT_THAT(LayoutFaults(), IsEmpty());
+}
+
 TEST(HudLayoutTest, NoTwoPlacesOverlap) {
   using namespace HudLayout;
   const std::array places{kEnergy,         kBackpack,      kTissues,        kCash,           kSettings,

@@ -81,7 +81,7 @@ Sprite Raised(Role role) {
 Sprite Pill() {
   return Skin({64, 56}, Vec4(27), [](Painter& p) {
     const Figure pill = Rectangle({2, 2}, {62, 54}, 24);
-    p.Fill(pill, Color::Hex(0x252a52, 0.82f));
+    p.Fill(pill, Color::Hex(0x252a52, 0.9f));
     p.Fill(pill.Grown(-2.5f).Edge(2), kWhite.WithAlpha(0.22f));
     p.Fill(pill.Edge(3), kOutline);
   });
