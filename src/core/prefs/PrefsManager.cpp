@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/money/CashDisplayController.h"
+#include "core/money/CurrencyDisplayController.h"
+#include "core/registry/ReferenceManager.h"
+
 namespace quillory {
 namespace {
 
@@ -22,9 +26,20 @@ void WriteBalance(const Pref<T>& balance, T value, const Pref<T>& earned, const 
 
 }  // namespace
 
-void PrefsManager::WriteCash(float value) { WriteBalance(playerCash, value, hourCashEarned, hourCashSpent); }
+void PrefsManager::WriteCash(float value) {
+  const Ref<CashDisplayController> display = ReferenceManager::Instance ? Registry().CashDisplayController : nullptr;
+  if (display) display->SetCashBeforeUpdate(playerCash);
+  WriteBalance(playerCash, value, hourCashEarned, hourCashSpent);
+  if (display) display->UpdateCashTexts(true);
+}
 
-void PrefsManager::WriteCurrency(int value) { WriteBalance(currency, value, hourCurrencyEarned, hourCurrencySpent); }
+void PrefsManager::WriteCurrency(int value) {
+  const Ref<CurrencyDisplayController> display =
+      ReferenceManager::Instance ? Registry().CurrencyDisplayController : nullptr;
+  if (display) display->SetCurrencyBeforeUpdate(currency);
+  WriteBalance(currency, value, hourCurrencyEarned, hourCurrencySpent);
+  if (display) display->UpdateCurrencyTexts(true);
+}
 
 void PrefsManager::WriteRefillEnergyItem(int value) { refillEnergyItem.Store(value > kLastRefillTier ? 0 : value); }
 

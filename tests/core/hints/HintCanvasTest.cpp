@@ -1,6 +1,5 @@
-#include "core/hints/HintCanvas.h"
-
 #include "core/hints/Hint.h"
+#include "core/hints/HintCanvas.h"
 #include "core/panels/UICanvas.h"
 #include "core/panels/UICanvases.h"
 #include "core/registry/EventManager.h"

@@ -1,5 +1,4 @@
 #include "core/hints/SSTools.h"
-
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "support/GameTest.h"

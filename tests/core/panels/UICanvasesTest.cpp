@@ -1,10 +1,9 @@
-#include "core/panels/UICanvases.h"
-
 #include "art/ui/Icons.h"
 #include "core/hints/Hint.h"
 #include "core/hints/HintCanvas.h"
 #include "core/interaction/GameplayCanvas.h"
 #include "core/interaction/InteractionManager.h"
+#include "core/panels/UICanvases.h"
 #include "core/player/FPCCanvas.h"
 #include "core/prefs/PrefsManager.h"
 #include "engine/platform/Haptics.h"
@@ -30,8 +29,8 @@ class UICanvasesTest : public GameTest {
 
   void ExpectHud(bool shown, bool moneyShown) {
     EXPECT_THAT((std::array{canvases.gameplayCanvas->object.IsActive(), canvases.fpcCanvas->object.IsActive(),
-                            canvases.indCanvas->IsEnabled(), canvases.objCanvas->IsEnabled(), canvases.guardCanvas->IsEnabled(),
-                            canvases.gameplayCanvas->settingsBttn->interactable}),
+                            canvases.indCanvas->IsEnabled(), canvases.objCanvas->IsEnabled(),
+                            canvases.guardCanvas->IsEnabled(), canvases.gameplayCanvas->settingsBttn->interactable}),
                 testing::Each(shown));
     EXPECT_EQ(canvases.topBarCanvas->IsActive(), moneyShown);
   }
