@@ -52,6 +52,7 @@ TEST_F(WindowTest, MouseClicksInTheResizedWindowOpenTheSettingsAndFlipASwitch) {
   })) << game.Errors();
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Wait(), 0) << game.Errors();
+  EXPECT_THAT(game.Errors(), testing::Not(testing::ContainsRegex("ALSA|AL lib")));
 }
 
 }  // namespace

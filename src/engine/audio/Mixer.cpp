@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 
@@ -22,6 +24,29 @@ constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
                                       ALC_FREQUENCY,
                                       AudioClip::kSampleRate,
                                       0};
+
+/// The sound libraries complain on the standard error about every device that they try, and have no switch for it.
+class MutedErrors {
+ public:
+  MutedErrors() {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (kept >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  MutedErrors(const MutedErrors&) = delete;
+  ~MutedErrors() {
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+  }
+
+ private:
+  const int kept = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
+ALCdevice* OpenSpeakers() {
+  const MutedErrors muted;
+  return alcOpenDevice(nullptr);
+}
 
 }  // namespace
 
@@ -43,7 +68,7 @@ void Mixer::Open(AudioOutput output) {
   if (output == AudioOutput::Silent) return;
   isLoopback = output == AudioOutput::Loopback;
   Device opened;
-  opened.output.reset(isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+  opened.output.reset(isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakers());
   if (opened.output)
     opened.context.reset(alcCreateContext(opened.output.get(), isLoopback ? kLoopbackFormat : nullptr));
   if (!opened.context) return Log::Info("There is no audio device; the game plays in silence");

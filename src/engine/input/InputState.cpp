@@ -7,6 +7,11 @@ namespace {
 
 constexpr float kAxisSpeed = 10;  ///< Full deflections a second; much less and the player swerves after each turn.
 
+bool IsTypingHeldBack(std::span<const InputEvent> forNextFrame) {
+  return std::ranges::any_of(forNextFrame,
+                             [](const InputEvent& event) { return std::holds_alternative<KeyEvent>(event); });
+}
+
 }  // namespace
 
 void InputState::ReleaseAll() {
@@ -62,6 +67,9 @@ bool InputState::Take(const FingerEvent& event) {
 }
 
 bool InputState::Take(const KeyEvent& event) {
+  // A frame holds at most one erasure, and then its text.
+  const bool erases = event.isDown && event.key == Key::Backspace;
+  if (IsTypingHeldBack(queue) || (erases && (!typedText.empty() || pressedKeys.contains(event.key)))) return false;
   if (event.isDown) {
     heldKeys.insert(event.key);
     pressedKeys.insert(event.key);
@@ -72,6 +80,7 @@ bool InputState::Take(const KeyEvent& event) {
 }
 
 bool InputState::Take(const TextEvent& event) {
+  if (IsTypingHeldBack(queue)) return false;
   typedText += event.text;
   return true;
 }

@@ -23,7 +23,7 @@ class Renderer {
   void Draw();
   /// Waits until all that was asked for has been drawn.
   void Finish();
-  /// Draws into a picture instead.
+  /// Draws into a picture instead, and waits for any light that is still being worked out.
   Bitmap Capture();
   /// Of the last picture.
   RenderStats Stats() const;

@@ -13,7 +13,7 @@ class Texture {
  public:
   enum class Wrap { Clamp, Repeat };
 
-  /// `painter` must give a bitmap of `pixelSize`, and the same one every time.
+  /// `painter` must give a bitmap of `pixelSize`, the same every time. It runs on any thread, beside other painters.
   Texture(Int2 pixelSize, std::function<Bitmap()> painter, Wrap wrapping = Wrap::Clamp)
       : size(pixelSize), wrap(wrapping), paint(std::move(painter)) {}
 

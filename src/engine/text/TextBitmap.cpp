@@ -1,5 +1,7 @@
 #include "engine/text/TextBitmap.h"
 
+#include <mutex>
+
 #include "engine/text/DistanceField.h"
 #include "engine/text/TextQuads.h"
 
@@ -48,7 +50,12 @@ void PaintQuad(Bitmap& bitmap, const UiQuad& quad, const Bitmap& source) {
 
 void PaintText(Bitmap& bitmap, std::string_view text, const Rect& box, Color color, const TextStyle& style) {
   std::vector<UiQuad> quads;
-  AddTextQuads(TextBlock(text, style).LayOut(box.Size()), style, box.min, color, quads);
+  {
+    // Textures are painted side by side, and the fonts serve one at a time.
+    static std::mutex fontsInUse;
+    const std::scoped_lock lock(fontsInUse);
+    AddTextQuads(TextBlock(text, style).LayOut(box.Size()), style, box.min, color, quads);
+  }
   std::map<TexturePtr, Bitmap> sources{{nullptr, Bitmap(1, 1, kWhite)}};
   for (const UiQuad& quad : quads) {
     const auto [source, isNew] = sources.try_emplace(quad.texture);

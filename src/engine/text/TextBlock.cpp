@@ -10,7 +10,7 @@ namespace {
 constexpr float kLineHeight = 1.12f;
 constexpr float kArabicLineHeight = 1.35f;
 constexpr float kStrokeHeight = 0.3f;
-constexpr float kStrokeThickness = 0.075f;
+constexpr float kStrokeThickness = 0.05f;
 
 /// Box units. Rounding must not wrap a text in a box of its own preferred size.
 constexpr float kSlack = 0.01f;

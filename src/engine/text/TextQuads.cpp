@@ -8,10 +8,12 @@ namespace {
 
 /// Ems. The rest of a glyph's field is needed to smooth the outline's edge.
 constexpr float kWidestOutline = 0.16f;
+/// Ems. With the letters' whole outline, the line that strikes them through would blot them out.
+constexpr float kWidestStrokeOutline = 0.02f;
 
 /// `glyph` moved by `offset` and made fatter all round by `growth` ems of `size`.
 UiQuad GlyphQuad(const Glyph& glyph, Vec2 offset, float growth, float size, Color color) {
-  const float margin = glyph.texture ? 0 : growth * size;
+  const float margin = glyph.texture ? 0 : std::min(growth, kWidestStrokeOutline) * size;
   UiQuad quad =
       UprightQuad({glyph.bounds.min + offset - margin, glyph.bounds.max + offset + margin}, color, glyph.texture);
   if (glyph.texture && !glyph.isPicture) quad.fieldLevel = 0.5f - growth * kFieldTexelsPerEm / (2 * kFieldSpread);

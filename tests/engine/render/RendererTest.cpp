@@ -156,6 +156,20 @@ TEST_F(RendererTest, AFixedLampPoolsItsLightAndAWallStopsIt) {
   }
 }
 
+TEST_F(RendererTest, TheLightFollowsTheLastOfSeveralChangesToABuilding) {
+  Erect(BoxBetween({-6, -0.2f, -4}, {6, 0, 4}));
+  SceneObject& wall = Erect(BoxBetween({0.9f, 0, -4}, {1.1f, 3, 4})).object;
+  Root().AddChild("Lamp", {0, 2, 0}).Add<Light>().isFixed = true;
+  LookFrom({1, 9, -1}, {1, 0, 0});
+  for (const bool stands : {true, false, true, false}) {
+    wall.SetActive(stands);
+    TheRenderer().Draw();
+  }
+  EXPECT_GT(ColorAt({1.4f, 0, 0}).r, 0.1f);
+  wall.SetActive(true);
+  EXPECT_LT(ColorAt({1.4f, 0, 0}).r, 0.02f);
+}
+
 TEST_F(RendererTest, TheShadowOfARoofFollowsASunThatCreepsAndOneThatLeaps) {
   Erect(BoxBetween({-8, -0.2f, -8}, {8, 0, 8}) + Box({2, 0.1f, 2}).At(0, 4, 0));
   LookFrom({0, 3, -6}, kZero);

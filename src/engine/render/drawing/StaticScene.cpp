@@ -8,15 +8,12 @@ namespace quillory {
 namespace {
 
 /// Differs when anything static has come, gone or got another model.
-std::vector<double> Fingerprint(const std::vector<PointLight>& lamps) {
-  std::vector<double> figures;
+std::vector<uint64_t> StaticStamps() {
+  std::vector<uint64_t> stamps;
   for (const MeshRenderer* renderer : MeshRenderer::Running()) {
-    if (renderer->IsStatic()) figures.push_back(static_cast<double>(renderer->Stamp()));
+    if (renderer->IsStatic()) stamps.push_back(renderer->Stamp());
   }
-  for (const auto& [position, color, range] : lamps) {
-    figures.insert(figures.end(), {position.x, position.y, position.z, color.r, color.g, color.b, range});
-  }
-  return figures;
+  return stamps;
 }
 
 }  // namespace
@@ -30,12 +27,19 @@ std::vector<PointLight> CollectLights(bool fixed) {
   return lights;
 }
 
-std::optional<LightVolume> StaticScene::Refresh() {
-  const std::vector<PointLight> lamps = CollectLights(true);
-  std::vector<double> fingerprint = Fingerprint(lamps);
-  if (builtFrom == fingerprint) return std::nullopt;
-  builtFrom = std::move(fingerprint);
+StaticScene::Change StaticScene::Refresh() {
+  std::vector<PointLight> lamps = CollectLights(true);
+  std::vector<uint64_t> stamps = StaticStamps();
+  if (builtStamps == stamps && builtLamps == lamps) return Change::None;
+  const bool keepsAModel = builtStamps && std::ranges::find_first_of(stamps, *builtStamps) != stamps.end();
+  if (builtStamps != stamps) Merge();
+  builtStamps = std::move(stamps);
+  builtLamps = std::move(lamps);
+  light.Order(batches, builtLamps);
+  return keepsAModel ? Change::Altered : Change::Replaced;
+}
 
+void StaticScene::Merge() {
   Drawings drawings;
   for (const MeshRenderer* renderer : MeshRenderer::Running()) {
     if (renderer->IsStatic()) AddDrawings(*renderer, drawings);
@@ -43,7 +47,6 @@ std::optional<LightVolume> StaticScene::Refresh() {
   batches = MergeIntoBatches(drawings);
   occluders = FindOccluders(batches);
   blobShadows = BlobShadows(batches);
-  return BakeLightVolume(batches, lamps);
 }
 
 }  // namespace quillory

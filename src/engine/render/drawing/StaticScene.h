@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/drawing/BlobShadows.h"
-#include "engine/render/lighting/LightVolume.h"
+#include "engine/render/lighting/LightBaker.h"
 
 namespace quillory {
 
@@ -11,15 +11,25 @@ std::vector<PointLight> CollectLights(bool fixed);
 /// All that is worked out once from the static geometry and the fixed lamps.
 class StaticScene {
  public:
-  /// Works it out again if those have changed, and then answers with their light.
-  std::optional<LightVolume> Refresh();
+  enum class Change {
+    None,
+    Altered,   ///< The light from before will do until the new one is ready.
+    Replaced,  ///< No model is left from before.
+  };
+
+  /// Works it out again if those have changed, and orders their light.
+  Change Refresh();
 
   Drawings batches;
   Drawings occluders;
   BlobShadows blobShadows;
+  LightBaker light;
 
  private:
-  std::optional<std::vector<double>> builtFrom;
+  void Merge();
+
+  std::optional<std::vector<uint64_t>> builtStamps;
+  std::vector<PointLight> builtLamps;
 };
 
 }  // namespace quillory

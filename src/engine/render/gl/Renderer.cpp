@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
@@ -20,15 +19,6 @@ constexpr std::array<gl::Tier, 3> kTiers{{
     {.scale = 1, .mostRows = 1080, .shadowTexels = 2048, .hasHighlights = true, .hasMovingShadows = false},
     {.scale = 1.5f, .mostRows = 1440, .shadowTexels = 2048, .hasHighlights = true, .hasMovingShadows = true},
 }};
-
-/// A software driver takes and frees megabytes in every picture, and glibc would hand them back to the system each
-/// time.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-#endif
-}
 
 void Count(gl::UiPainter::Cost cost) {
   Service<RenderStats>().drawCalls += cost.drawCalls;
@@ -52,12 +42,12 @@ void Clear(Color color) {
 
 class Renderer::Pipeline {
  public:
-  void Draw() {
+  void Draw(bool waitsForLight) {
     Service<RenderStats>() = {};
     ResetState();
     const std::vector<UiDrawList>& canvases = CollectUiDrawLists();
     if (const std::optional<CameraView> view = Camera::LiveView()) {
-      DrawWorld(*Camera::Live(), *view, canvases);
+      DrawWorld(*Camera::Live(), *view, canvases, waitsForLight);
     } else {
       glViewport(0, 0, Screen::Current().size.x, Screen::Current().size.y);
       Clear(kBlack);
@@ -70,14 +60,14 @@ class Renderer::Pipeline {
   RenderStats stats;
 
  private:
-  void DrawWorld(const Camera& live, const CameraView& view, std::span<const UiDrawList> canvases) {
+  void DrawWorld(const Camera& live, const CameraView& view, std::span<const UiDrawList> canvases, bool waitsForLight) {
     GLint output = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
     const gl::Tier& tier = kTiers.at(static_cast<size_t>(graphicsQuality.Get()));
     const Int2 screen = Screen::Current().size;
     const Int2 size = glm::ceil(Vec2(screen) * std::min(tier.scale, tier.mostRows / static_cast<float>(screen.y)));
 
-    const Culler seenLive = world.Prepare(live, view, tier);
+    const Culler seenLive = world.Prepare(live, view, tier, waitsForLight);
     if (!picture || picture->size != size) picture.emplace(size);
     picture->Bind();
     Clear(Environment::Current().Now().fog);
@@ -100,11 +90,11 @@ class Renderer::Pipeline {
   std::optional<gl::RenderTarget> picture;
 };
 
-Renderer::Renderer() : pipeline(std::make_unique<Pipeline>()) { KeepFreedMemory(); }
+Renderer::Renderer() : pipeline(std::make_unique<Pipeline>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw() { pipeline->Draw(); }
+void Renderer::Draw() { pipeline->Draw(/*waitsForLight=*/false); }
 
 void Renderer::Finish() { glFinish(); }
 
@@ -112,7 +102,7 @@ Bitmap Renderer::Capture() {
   GLint bound = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
   const gl::RenderTarget target(Screen::Current().size);
-  Draw();
+  pipeline->Draw(/*waitsForLight=*/true);
 
   Bitmap bitmap(target.size.x, target.size.y);
   glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());

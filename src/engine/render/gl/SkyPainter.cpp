@@ -10,9 +10,8 @@ namespace quillory::gl {
 void SkyPainter::Draw(const CameraView& view, TextureCache& textures) {
   const Atmosphere& air = Environment::Current();
   if (!air.daySky || !air.nightSky) return;
-  // A sky that does not show is not painted yet.
-  textures.Bind(air.blendFactor < 1 ? air.daySky : air.nightSky, 0);
-  textures.Bind(air.blendFactor > 0 ? air.nightSky : air.daySky, 1);
+  textures.Bind(air.daySky, 0);
+  textures.Bind(air.nightSky, 1);
 
   const float height = std::tan(Radians(view.fieldOfView / 2));
   shader.Use();

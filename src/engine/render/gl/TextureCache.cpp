@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/drawing/PaintAll.h"
+
 namespace quillory::gl {
 
 void SetSampling(unsigned target, int minFilter, int magFilter, int wrap) {
@@ -11,8 +13,7 @@ void SetSampling(unsigned target, int minFilter, int magFilter, int wrap) {
     glTexParameteri(target, axis, wrap);
 }
 
-TextureCache::Upload::Upload(const Texture& texture) {
-  const Bitmap bitmap = texture.Paint();
+TextureCache::Upload::Upload(const Texture& texture, const Bitmap& bitmap) {
   glBindTexture(GL_TEXTURE_2D, object);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap.pixels.data());
@@ -22,6 +23,13 @@ TextureCache::Upload::Upload(const Texture& texture) {
 }
 
 TextureCache::TextureCache() : white(std::make_shared<Texture>(Int2(1), [] { return Bitmap(1, 1, kWhite); })) {}
+
+void TextureCache::Preload(std::span<const TexturePtr> textures) {
+  std::vector<TexturePtr> missing;
+  for (const TexturePtr& texture : textures) uploads.NoteIfMissing(texture, missing);
+  const std::vector<Bitmap> bitmaps = PaintAll(missing);
+  for (size_t i = 0; i < missing.size(); ++i) uploads.Of(missing[i], bitmaps[i]);
+}
 
 void TextureCache::Bind(const TexturePtr& texture, int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);

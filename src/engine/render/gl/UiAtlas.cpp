@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/drawing/PaintAll.h"
 #include "engine/render/gl/TextureCache.h"
 
 namespace quillory::gl {
@@ -62,12 +63,16 @@ UiAtlas::Place UploadAlone(const Bitmap& bitmap, Texture::Wrap wrap) {
 
 }  // namespace
 
-const UiAtlas::Place& UiAtlas::PlaceOf(const TexturePtr& texture) {
-  Place& place = entries.Of(texture).place;
-  if (place.page) return place;
-  const Bitmap bitmap = Premultiplied(texture->Paint());
-  const bool packs = texture->wrap == Texture::Wrap::Clamp && std::max(bitmap.width, bitmap.height) <= kLargestPacked;
-  return place = packs ? Pack(bitmap) : UploadAlone(bitmap, texture->wrap);
+void UiAtlas::Load(const UiDrawList& list) {
+  std::vector<TexturePtr> missing;
+  for (const UiQuad& quad : list.quads) entries.NoteIfMissing(quad.texture, missing);
+  std::vector<Bitmap> bitmaps = PaintAll(missing);
+  for (size_t i = 0; i < missing.size(); ++i) {
+    const Texture::Wrap wrap = missing[i]->wrap;
+    const Bitmap bitmap = Premultiplied(std::move(bitmaps[i]));
+    const bool packs = wrap == Texture::Wrap::Clamp && std::max(bitmap.width, bitmap.height) <= kLargestPacked;
+    entries.Of(missing[i]).place = packs ? Pack(bitmap) : UploadAlone(bitmap, wrap);
+  }
 }
 
 UiAtlas::Place UiAtlas::Pack(const Bitmap& bitmap) {

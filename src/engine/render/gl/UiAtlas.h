@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Objects.h"
 #include "engine/render/gl/UploadCache.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace quillory::gl {
 
@@ -21,8 +22,10 @@ class UiAtlas {
     Rect uvs{{0, 0}, {1, 1}};
   };
 
-  /// Paints and uploads `texture` the first time, which changes the bound texture.
-  const Place& PlaceOf(const TexturePtr& texture);
+  /// Paints and uploads the textures that are new, which changes the bound texture.
+  void Load(const UiDrawList& list);
+  /// Of a texture that has been loaded.
+  const Place& PlaceOf(const TexturePtr& texture) { return entries.Of(texture).place; }
   void DropUnused() { entries.DropUnused(); }
 
  private:

@@ -58,6 +58,7 @@ UiPainter::Cost UiPainter::PaintWorld(std::span<const UiDrawList> lists, const M
 
 void UiPainter::Add(const UiDrawList& list, const Mat4& projection) {
   const Mat4 matrix = projection * list.matrix;
+  atlas.Load(list);
   const UiAtlas::Place nowhere;
   for (const UiQuad& quad : list.quads) {
     if (quad.color.a <= 0) continue;

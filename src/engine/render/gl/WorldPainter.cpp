@@ -47,12 +47,8 @@ struct Queues {
 
 }  // namespace
 
-Culler WorldPainter::Prepare(const Camera& live, const CameraView& view, const Tier& tier) {
-  if (const std::optional<LightVolume> volume = statics.Refresh()) {
-    surfaces.SetLightVolume(*volume);
-    litBounds = volume->lamps.size() > 1 ? volume->Extent() : kOpenGround;
-    shadow.reset();
-  }
+Culler WorldPainter::Prepare(const Camera& live, const CameraView& view, const Tier& tier, bool waitsForLight) {
+  const StaticScene::Change change = statics.Refresh();
   surfaces.hasHighlights = tier.hasHighlights;
 
   moving.clear();
@@ -61,6 +57,11 @@ Culler WorldPainter::Prepare(const Camera& live, const CameraView& view, const T
   }
   terrain.Add(view.position, moving);
   AddDynamicMeshes(view, moving);
+  if (change != StaticScene::Change::None) {
+    shadow.reset();
+    PreloadTextures();
+  }
+  UpdateLight(waitsForLight || change == StaticScene::Change::Replaced);
   Culler culler(live, view, statics.occluders);
   UpdateShadow(culler, tier);
   return culler;
@@ -85,6 +86,22 @@ void WorldPainter::Draw(const Culler& culler) {
   glDisable(GL_BLEND);
   DrawOutlines(resources, culler);
   glDepthMask(true);
+}
+
+void WorldPainter::PreloadTextures() {
+  std::vector<TexturePtr> textures{Environment::Current().daySky, Environment::Current().nightSky};
+  for (const Drawings* drawings : {&statics.batches, &moving}) {
+    for (const Drawing& drawing : *drawings) textures.push_back(drawing.material->texture);
+  }
+  resources.textures.Preload(textures);
+}
+
+void WorldPainter::UpdateLight(bool waits) {
+  const std::optional<LightVolume> volume = statics.light.Collect(waits);
+  if (!volume) return;
+  surfaces.SetLightVolume(*volume);
+  const Bounds before = std::exchange(litBounds, volume->lamps.size() > 1 ? volume->Extent() : kOpenGround);
+  if (before.min != litBounds.min || before.max != litBounds.max) shadow.reset();
 }
 
 void WorldPainter::UpdateShadow(const Culler& culler, const Tier& tier) {

@@ -26,12 +26,14 @@ class WorldPainter {
   explicit WorldPainter(Resources& shared) : resources(shared), surfaces(shared) {}
 
   /// Gathers the scene and draws its shadows, once a picture, and tells what the live camera sees of it. Leaves another
-  /// framebuffer bound.
-  Culler Prepare(const Camera& live, const CameraView& view, const Tier& tier);
+  /// framebuffer bound. The light follows a change of static geometry some pictures later, unless it is waited for.
+  Culler Prepare(const Camera& live, const CameraView& view, const Tier& tier, bool waitsForLight);
   /// Into the bound framebuffer, whose depth and stencil must be clear.
   void Draw(const Culler& culler);
 
  private:
+  void PreloadTextures();
+  void UpdateLight(bool waits);
   void UpdateShadow(const Culler& culler, const Tier& tier);
   void DrawOccluders(const Culler& culler);
   void DrawBlobShadows(const Culler& culler);

@@ -13,6 +13,8 @@ struct PointLight {
   Vec3 color;  ///< With its intensity.
   float range = 0;
 
+  bool operator==(const PointLight&) const = default;
+
   /// The share of its light that is left so far away. lighting.glsl has the same curve.
   float Falloff(float squaredDistance) const {
     const float share = squaredDistance / (range * range);
