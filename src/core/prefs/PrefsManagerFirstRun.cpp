@@ -71,9 +71,20 @@ void PrefsManager::MakePrefsAM() {
   }
 }
 
-void PrefsManager::DeleteJsonData() const {}
+void PrefsManager::DeleteJsonData() const {
+  saveData->DeleteFurnitureData();
+  saveData->DeleteStorageFurnitureData();
+  saveData->DeleteDecorData();
+  saveData->DeleteGuardData();
+  saveData->DeleteStoreInteriorData();
+  saveData->DeleteProgressionObjectiveData();
+}
 
-void PrefsManager::DeleteJsonDataAM() const {}
+void PrefsManager::DeleteJsonDataAM() const {
+  saveData->DeleteItemData();
+  saveData->DeleteInventoryItemData();
+  saveData->DeleteTableItemData();
+}
 
 void PrefsManager::StoreCurrentBuildPref() {
   if (currentBuildVersion.Get() != Device::AppVersion()) currentBuildVersion = Device::AppVersion();

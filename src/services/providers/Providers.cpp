@@ -1,0 +1,13 @@
+#include "services/providers/Providers.h"
+
+#include "engine/app/AppWide.h"
+#include "services/providers/local/LocalReporting.h"
+
+namespace quillory {
+
+Providers& Providers::Current() { return Service<Providers>(); }
+
+Providers::Providers()
+    : designEvents(MakeLocalDesignEvents()), attribution(MakeLocalAttribution()), appMetrics(MakeLocalAppMetrics()) {}
+
+}  // namespace quillory

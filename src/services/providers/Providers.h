@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "services/providers/AppMetricsProvider.h"
+#include "services/providers/AttributionProvider.h"
+#include "services/providers/DesignEventProvider.h"
+
+namespace quillory {
+
+/// The outside services of the running app. They begin as the local ones, with which nothing leaves the machine.
+struct Providers {
+  static Providers& Current();
+
+  Providers();
+
+  std::unique_ptr<DesignEventProvider> designEvents;
+  std::unique_ptr<AttributionProvider> attribution;
+  std::unique_ptr<AppMetricsProvider> appMetrics;
+  /// Whether there is any network to reach them by. The local ones are never out of reach.
+  std::function<bool()> isNetworkReachable = [] { return true; };
+};
+
+}  // namespace quillory
