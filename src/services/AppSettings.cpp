@@ -1,9 +1,9 @@
 #include "services/AppSettings.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/assets/Assets.h"

@@ -1,6 +1,6 @@
-#include "services/AppSettings.h"
-
 #include <gmock/gmock.h>
+
+#include "services/AppSettings.h"
 
 namespace quillory {
 namespace {

@@ -1,7 +1,8 @@
 #include "support/Reported.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include <fstream>
 
 #include "services/providers/local/ReportFile.h"
 
@@ -29,7 +30,8 @@ std::vector<std::string> ReportsTo(std::string_view service) {
     auto report = nlohmann::ordered_json::parse(line);
     if (report.at("service").get<std::string>() != service) continue;
     std::string& text = reports.emplace_back(report.at("kind").get<std::string>());
-    for (const auto& value : report["values"].items()) text += " " + value.key() + "=" + value.value().get<std::string>();
+    for (const auto& value : report["values"].items())
+      text += " " + value.key() + "=" + value.value().get<std::string>();
   }
   return reports;
 }

@@ -22,7 +22,9 @@ class SaveData : public SceneSingleton<SaveData> {
   void DeleteItemData() const;
 
   void SaveIntoJsonInventoryItem(const KeyedList<InventorySaveData>& list) const;
-  void SaveIntoJsonInventoryItemInstantly(const KeyedList<InventorySaveData>& list) const { SaveIntoJsonInventoryItem(list); }
+  void SaveIntoJsonInventoryItemInstantly(const KeyedList<InventorySaveData>& list) const {
+    SaveIntoJsonInventoryItem(list);
+  }
   KeyedList<InventorySaveData> LoadFromJsonInventoryItem() const;
   void DeleteInventoryItemData() const;
 

@@ -1,7 +1,6 @@
 #include "core/save/SaveJson.h"
 
 #include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 #include "core/save/KeyedList.h"

@@ -28,7 +28,8 @@ inline constexpr ListNames kList<DecorData>{"decorDataList", "decorDataValue"};
 template <>
 inline constexpr ListNames kList<FurnitureData>{"furnitureDataList", "furnitureDataValue"};
 template <>
-inline constexpr ListNames kList<ProgressionObjectiveType>{"progressionObjectivesDataList", "ProgressionObjectiveValue"};
+inline constexpr ListNames kList<ProgressionObjectiveType>{"progressionObjectivesDataList",
+                                                           "ProgressionObjectiveValue"};
 
 // Each of these calls `visit` with the name and the value of every member.
 

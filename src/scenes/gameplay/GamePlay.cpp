@@ -2,6 +2,7 @@
 
 #include "art/sky/Skies.h"
 #include "engine/render/Environment.h"
+#include "scenes/Services.h"
 #include "scenes/gameplay/hud/Hud.h"
 #include "scenes/gameplay/rooms/Corridor.h"
 #include "scenes/gameplay/rooms/PlayerCell.h"
@@ -26,6 +27,7 @@ void BuildEnvironment(SceneObject& root) {
 }  // namespace
 
 void BuildGamePlay(SceneObject& root) {
+  BuildServices(root);
   ReferenceManager& registry = BuildManagers(root);
   BuildHud(root, registry);
   BuildEnvironment(root);

@@ -33,27 +33,61 @@ void AttributionReporter::SendAttributionEvent(Text eventName, const ReportValue
 }
 
 void AttributionReporter::Report_Tutorial_Completed(int step, Text stepName, int day, DayPart hour, Text playTime) {
-  SendAttributionEvent("tutorial_completed", {{"step", Decimal(step)}, {"step_name", stepName}, {"day", Decimal(day)}, {"hour", Decimal(hour)}, {"play_time", playTime}});
+  SendAttributionEvent("tutorial_completed", {{"step", Decimal(step)},
+                                              {"step_name", stepName},
+                                              {"day", Decimal(day)},
+                                              {"hour", Decimal(hour)},
+                                              {"play_time", playTime}});
 }
 
 void AttributionReporter::Report_Day_Completed(const DayPartReport& report) {
-  SendAttributionEvent("day_completed", {{"day", Decimal(report.day)}, {"hour", Decimal(report.hour)}, {"play_time", report.playTime}, {"items_collected", Decimal(report.itemsCollected)}, {"items_sold", Decimal(report.itemsSold)}, {"caught_count", Decimal(report.caughtCount)}, {"cash_earned", report.cashEarned}, {"cash_spent", report.cashSpent}, {"currency_earned", report.currencyEarned}, {"currency_spent", report.currencySpent}, {"interstitial_count", Decimal(report.interstitialCount)}, {"rewarded_count", Decimal(report.rewardedCount)}});
+  SendAttributionEvent("day_completed", {{"day", Decimal(report.day)},
+                                         {"hour", Decimal(report.hour)},
+                                         {"play_time", report.playTime},
+                                         {"items_collected", Decimal(report.itemsCollected)},
+                                         {"items_sold", Decimal(report.itemsSold)},
+                                         {"caught_count", Decimal(report.caughtCount)},
+                                         {"cash_earned", report.cashEarned},
+                                         {"cash_spent", report.cashSpent},
+                                         {"currency_earned", report.currencyEarned},
+                                         {"currency_spent", report.currencySpent},
+                                         {"interstitial_count", Decimal(report.interstitialCount)},
+                                         {"rewarded_count", Decimal(report.rewardedCount)}});
 }
 
 void AttributionReporter::Report_Ad_Impression(const AdImpressionReport& report) {
-  SendAttributionEvent("ad_impression", {{"level", Decimal(report.level)}, {"hour", Decimal(report.hour)}, {"ad_platform", report.platform}, {"ad_source", report.source}, {"ad_unit_name", report.unitName}, {"ad_format", report.format}, {"ad_placement", report.placement}, {"ad_revenue", report.revenue}, {"currency", report.currency}});
+  SendAttributionEvent("ad_impression", {{"level", Decimal(report.level)},
+                                         {"hour", Decimal(report.hour)},
+                                         {"ad_platform", report.platform},
+                                         {"ad_source", report.source},
+                                         {"ad_unit_name", report.unitName},
+                                         {"ad_format", report.format},
+                                         {"ad_placement", report.placement},
+                                         {"ad_revenue", report.revenue},
+                                         {"currency", report.currency}});
 }
 
 void AttributionReporter::Report_Asset_Balance(int day, DayPart hour, Text cash, Text currency) {
-  SendAttributionEvent("asset_balance", {{"day", Decimal(day)}, {"hour", Decimal(hour)}, {"cash_balance", cash}, {"currency_balance", currency}});
+  SendAttributionEvent(
+      "asset_balance",
+      {{"day", Decimal(day)}, {"hour", Decimal(hour)}, {"cash_balance", cash}, {"currency_balance", currency}});
 }
 
 void AttributionReporter::Report_Earn_Asset(int day, DayPart hour, int amount, Text type, Text asset, Text source) {
-  SendAttributionEvent("earn_asset", {{"day", Decimal(day)}, {"hour", Decimal(hour)}, {"amount", Decimal(amount)}, {"type", type}, {"asset", asset}, {"source", source}});
+  SendAttributionEvent("earn_asset", {{"day", Decimal(day)},
+                                      {"hour", Decimal(hour)},
+                                      {"amount", Decimal(amount)},
+                                      {"type", type},
+                                      {"asset", asset},
+                                      {"source", source}});
 }
 
 void AttributionReporter::Report_Spend_Asset(int day, DayPart hour, int amount, Text asset, Text sink) {
-  SendAttributionEvent("spend_asset", {{"day", Decimal(day)}, {"hour", Decimal(hour)}, {"amount", Decimal(amount)}, {"asset", asset}, {"source", sink}});
+  SendAttributionEvent("spend_asset", {{"day", Decimal(day)},
+                                       {"hour", Decimal(hour)},
+                                       {"amount", Decimal(amount)},
+                                       {"asset", asset},
+                                       {"source", sink}});
 }
 
 void AttributionReporter::TrackRevenue(const AttributionRevenue& record) const {
@@ -61,7 +95,8 @@ void AttributionReporter::TrackRevenue(const AttributionRevenue& record) const {
   if (isDebug) Log::Error("Ad revenue {} {} {}", record.revenue, record.currency, record.network);
 }
 
-void AttributionReporter::SendMediationRevEvent(double revenue, Text networkName, Text format, Text adUnitIdentifier) const {
+void AttributionReporter::SendMediationRevEvent(double revenue, Text networkName, Text format,
+                                                Text adUnitIdentifier) const {
   TrackRevenue({Setting("mediationSource"), revenue, "USD", networkName, format + "_" + adUnitIdentifier});
 }
 
@@ -76,7 +111,9 @@ void AttributionReporter::SendBillboardRevEvent(double revenue, Text currency, T
 void AttributionReporter::UpdateSharingOption(Text consentRegion, char adPersonalization, char adUserData) {
   AdsPersonalized = adPersonalization == '1' ? 1 : 0;
   AdUserData = adUserData == '1' ? 1 : 0;
-  Provider().TrackPartnerSharing(Setting("consentPartner"), {{"eea", consentRegion}, {"ad_personalization", Decimal(AdsPersonalized)}, {"ad_user_data", Decimal(AdUserData)}});
+  Provider().TrackPartnerSharing(Setting("consentPartner"), {{"eea", consentRegion},
+                                                             {"ad_personalization", Decimal(AdsPersonalized)},
+                                                             {"ad_user_data", Decimal(AdUserData)}});
 }
 
 void AttributionReporter::UpdateAttributes() {

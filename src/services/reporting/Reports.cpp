@@ -17,7 +17,8 @@ void ReportDesignEvent(std::string_view name) {
 }
 
 void ReportEarn(int amount, Money money, const std::string& source, Earned how) {
-  AttributionReporter::Report_Earn_Asset(PrefsManager::currentDay, CurrentPart(), amount, how == Earned::Free ? "Free" : "Rewarded", AssetName(money), source);
+  AttributionReporter::Report_Earn_Asset(PrefsManager::currentDay, CurrentPart(), amount,
+                                         how == Earned::Free ? "Free" : "Rewarded", AssetName(money), source);
 }
 
 void ReportSpend(int amount, Money money, const std::string& sink) {

@@ -1,7 +1,8 @@
 #include "services/reporting/RevenueEventsReporter.h"
 
-#include <cctype>
 #include <nlohmann/json.hpp>
+
+#include <cctype>
 
 #include "services/providers/Providers.h"
 
@@ -16,13 +17,16 @@ void ReportItems(std::string_view eventName, const RevenueEventsReporter::Items&
 
 }  // namespace
 
-void RevenueEventsReporter::ReportRevenue_Mediation(const AdImpression& impression, AdFormat format, std::string placement) {
+void RevenueEventsReporter::ReportRevenue_Mediation(const AdImpression& impression, AdFormat format,
+                                                    std::string placement) {
   if (!isValidPlacementName(format)) placement.clear();
   for (char& letter : placement) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  Provider().ReportAdRevenue({impression.revenue, "USD", GetAdType(format), impression.networkName, impression.adUnitId, placement});
+  Provider().ReportAdRevenue(
+      {impression.revenue, "USD", GetAdType(format), impression.networkName, impression.adUnitId, placement});
 }
 
-void RevenueEventsReporter::ReportRevenue_Billboard(double revenue, const std::string& currency, const std::string& placementId) {
+void RevenueEventsReporter::ReportRevenue_Billboard(double revenue, const std::string& currency,
+                                                    const std::string& placementId) {
   Provider().ReportAdRevenue({revenue, currency, MetricsAdType::Other, "Hoardy", placementId});
 }
 
@@ -42,13 +46,19 @@ std::string RevenueEventsReporter::GetJsonFromParams(const Items& items) {
 
 MetricsAdType RevenueEventsReporter::GetAdType(AdFormat format) {
   switch (format) {
-    case AdFormat::Banner: return MetricsAdType::Banner;
-    case AdFormat::MREC: return MetricsAdType::MediumRectangle;
-    case AdFormat::Interstitial: return MetricsAdType::Interstitial;
+    case AdFormat::Banner:
+      return MetricsAdType::Banner;
+    case AdFormat::MREC:
+      return MetricsAdType::MediumRectangle;
+    case AdFormat::Interstitial:
+      return MetricsAdType::Interstitial;
     case AdFormat::Rewarded:
-    case AdFormat::RewardedInt: return MetricsAdType::Rewarded;
-    case AdFormat::NativeAd: return MetricsAdType::Native;
-    default: return MetricsAdType::Other;
+    case AdFormat::RewardedInt:
+      return MetricsAdType::Rewarded;
+    case AdFormat::NativeAd:
+      return MetricsAdType::Native;
+    default:
+      return MetricsAdType::Other;
   }
 }
 

@@ -1,5 +1,4 @@
 #include "core/prefs/PrefsManager.h"
-
 #include "core/state/GameConstants.h"
 #include "engine/storage/Files.h"
 #include "scenes/gameplay/wiring/Managers.h"
@@ -18,9 +17,25 @@ class PrefsManagerTest : public AppTest {
 };
 
 TEST_F(PrefsManagerTest, TheFirstRunStoresItsValuesAndLaterRunsKeepThePlayers) {
-  const std::pair<const char*, int> ints[] = {{"currency", 0}, {"currentDay", 1}, {"backpackCapacity", 5}, {"diggingPower", 30}, {"guardReturnTime", 121}, {"graphics", 2}, {"music", 1}, {"sfx", 1}, {"haptics", 1}, {"NoNetPanel", 1}, {"isFoodAvailable", 1}, {"Dynamite_Max_", 3}, {"EnergyCan_Max_", 3}, {"Glowstick_Current_", 0}, {"isPrefsDataDeleted", 0}, {"CurrentObjective", -1}};
+  const std::pair<const char*, int> ints[] = {{"currency", 0},
+                                              {"currentDay", 1},
+                                              {"backpackCapacity", 5},
+                                              {"diggingPower", 30},
+                                              {"guardReturnTime", 121},
+                                              {"graphics", 2},
+                                              {"music", 1},
+                                              {"sfx", 1},
+                                              {"haptics", 1},
+                                              {"NoNetPanel", 1},
+                                              {"isFoodAvailable", 1},
+                                              {"Dynamite_Max_", 3},
+                                              {"EnergyCan_Max_", 3},
+                                              {"Glowstick_Current_", 0},
+                                              {"isPrefsDataDeleted", 0},
+                                              {"CurrentObjective", -1}};
   for (const auto& [key, value] : ints) EXPECT_EQ(Store().GetInt(key, -1), value) << key;
-  const std::pair<const char*, float> floats[] = {{"playerCash", 0}, {"timeOfDay", 5}, {"currentEnergy", 50}, {"maxEnergy", 50}, {"cameraLookSensitivity", 180}};
+  const std::pair<const char*, float> floats[] = {
+      {"playerCash", 0}, {"timeOfDay", 5}, {"currentEnergy", 50}, {"maxEnergy", 50}, {"cameraLookSensitivity", 180}};
   for (const auto& [key, value] : floats) EXPECT_EQ(Store().GetFloat(key, -1), value) << key;
 
   PrefsManager::isMusicOn = 0;
@@ -34,7 +49,9 @@ TEST_F(PrefsManagerTest, TheFirstRunStoresItsValuesAndLaterRunsKeepThePlayers) {
 
 TEST_F(PrefsManagerTest, OnlyTheFirstRunWipesTheSaveFilesAndItSparesTheLicences) {
   std::vector<std::filesystem::path> files;
-  for (const char* name : {"ItemSaveData", "InventorySaveData", "TableItemsSaveData", "GuardData", "DecorSaveData", "StoreInteriorData", "FurnitureSaveData", "StorageFurnitureSaveData", "ProgressionObjectiveSaveData", "LicensesData_1"}) {
+  for (const char* name :
+       {"ItemSaveData", "InventorySaveData", "TableItemsSaveData", "GuardData", "DecorSaveData", "StoreInteriorData",
+        "FurnitureSaveData", "StorageFurnitureSaveData", "ProgressionObjectiveSaveData", "LicensesData_1"}) {
     files.push_back((setup.dataFolder / name).concat(".json"));
   }
   const auto leftAfterAStart = [&] {

@@ -1,6 +1,7 @@
 #include "core/registry/ReferenceManager.h"
 #include "core/save/SaveData.h"
 #include "support/AppTest.h"
+#include "support/Probe.h"
 
 namespace quillory {
 namespace {
@@ -19,14 +20,16 @@ TEST_F(RegistryTest, TheFirstRegistryHoldsAndPutsTheRoofsOn) {
 }
 
 TEST_F(RegistryTest, ASceneSingletonIsFoundBeforeItWakesAndAgainOnceItIsReplaced) {
-  SceneObject& hidden = Root().AddChild("Hidden");
-  hidden.SetActive(false);
-  EXPECT_FALSE(SaveData::Instance());
-  const SaveData& first = hidden.Add<SaveData>();
-  EXPECT_EQ(SaveData::Instance().Get(), &first);
+  Journal journal;
+  Ref<SaveData> found;
+  SceneObject& first = Build([&](SceneObject& top) {
+    top.Add<Probe>(journal).on["wake"] = [&] { found = SaveData::Instance(); };
+    top.AddChild("Saves").Add<SaveData>();
+  });
+  EXPECT_EQ(found.Get(), first.FindInChildren<SaveData>());
 
   const SaveData& second = Root().AddChild("Second").Add<SaveData>();
-  hidden.Destroy();
+  first.Destroy();
   Frames();
   EXPECT_EQ(SaveData::Instance().Get(), &second);
 }

@@ -1,7 +1,6 @@
-#include "core/save/SaveData.h"
-
 #include <nlohmann/json.hpp>
 
+#include "core/save/SaveData.h"
 #include "engine/storage/Files.h"
 #include "support/AppTest.h"
 #include "support/FullDisk.h"
@@ -15,7 +14,9 @@ using testing::Key;
 
 class SaveDataTest : public AppTest {
  protected:
-  void Put(const std::string& name, std::string_view text) { ASSERT_TRUE(Files::Replace(setup.dataFolder / name, text)); }
+  void Put(const std::string& name, std::string_view text) {
+    ASSERT_TRUE(Files::Replace(setup.dataFolder / name, text));
+  }
   std::string TextOf(const std::string& name) { return Files::Read(setup.dataFolder / name).content; }
 
   /// The file as `written` by hand loads, and is saved again with the same members and values.
@@ -37,16 +38,22 @@ class SaveDataTest : public AppTest {
 TEST_F(SaveDataTest, ThePrisonsFilesKeepTheirMemberNames) {
   const std::string item = R"({"itemIndexToSpawn": 4, "myKey": 7, "itemPosition": {"x": 1.5, "y": -2.0, "z": 3.0},
       "itemRotation": {"x": 0.0, "y": 1.0, "z": 0.0, "w": 0.0}})";
-  ExpectRoundTrip("ItemSaveData.json", R"({"itemDataList": [{"key": 7, "itemDataValue": )" + item + "}]}", &SaveData::LoadFromJsonItem, &SaveData::SaveIntoJsonItems);
+  ExpectRoundTrip("ItemSaveData.json", R"({"itemDataList": [{"key": 7, "itemDataValue": )" + item + "}]}",
+                  &SaveData::LoadFromJsonItem, &SaveData::SaveIntoJsonItems);
   EXPECT_EQ(data.LoadFromJsonItem().at(0).second.itemPosition, Vec3(1.5f, -2, 3));
   EXPECT_LT(AngleBetween(data.LoadFromJsonItem().at(0).second.itemRotation, Euler(0, 180, 0)), 0.1f);
-  ExpectRoundTrip("TableItemsSaveData.json", R"({"tableDataList": [{"key": 7, "tableDataValue": )" + item + "}]}", &SaveData::LoadFromJsonTableItem, &SaveData::SaveIntoJsonTableItem);
+  ExpectRoundTrip("TableItemsSaveData.json", R"({"tableDataList": [{"key": 7, "tableDataValue": )" + item + "}]}",
+                  &SaveData::LoadFromJsonTableItem, &SaveData::SaveIntoJsonTableItem);
   ExpectRoundTrip("InventorySaveData.json", R"({"inventoryDataList": [{"key": 2, "inventoryDataValue":
-      {"itemIndexToSpawn": 1, "itemName": "Old \"Boot\"", "myKey": 2}}]})", &SaveData::LoadFromJsonInventoryItem, &SaveData::SaveIntoJsonInventoryItem);
+      {"itemIndexToSpawn": 1, "itemName": "Old \"Boot\"", "myKey": 2}}]})",
+                  &SaveData::LoadFromJsonInventoryItem, &SaveData::SaveIntoJsonInventoryItem);
   ExpectRoundTrip("DecorSaveData.json", R"({"decorDataList": [{"key": 1, "decorDataValue": {
       "decorPrefabIndexInDecorManager": 3, "myKey": 1, "decorPosition": {"x": 1.0, "y": 2.0, "z": 3.0},
-      "decorRotation": {"x": 0.5, "y": -0.5, "z": 0.5, "w": 0.5}}}]})", &SaveData::LoadFromJsonDecor, &SaveData::SaveIntoJsonDecor);
-  ExpectRoundTrip("GuardData.json", R"({"guardState": 1, "remainingTime": 1.25})", [](const SaveData& from) { return from.GetGuardSaveDataFromJson(); }, &SaveData::SaveIntoJsonGuardData);
+      "decorRotation": {"x": 0.5, "y": -0.5, "z": 0.5, "w": 0.5}}}]})",
+                  &SaveData::LoadFromJsonDecor, &SaveData::SaveIntoJsonDecor);
+  ExpectRoundTrip(
+      "GuardData.json", R"({"guardState": 1, "remainingTime": 1.25})",
+      [](const SaveData& from) { return from.GetGuardSaveDataFromJson(); }, &SaveData::SaveIntoJsonGuardData);
 }
 
 TEST_F(SaveDataTest, TheShopsFilesKeepTheirMemberNames) {
@@ -59,15 +66,21 @@ TEST_F(SaveDataTest, TheShopsFilesKeepTheirMemberNames) {
         "unOccupiedIndices": [1, 2], "storedBoxesIndicesInBoxManager": [3], "boxProductPrefabLicenseNum": [4],
         "boxProductPrefabIndexInLicense": [5], "numOfBoxProducts": [6], "isRacked": [true], "isSavedBox": [false],
         "boxKeys": [], "numOfStoredBoxes": 8}]}}]})";
-  ExpectRoundTrip("FurnitureSaveData.json", furniture, &SaveData::LoadFromJsonFurniture, &SaveData::SaveIntoJsonFurniture);
-  ExpectRoundTrip("StorageFurnitureSaveData.json", furniture, &SaveData::LoadFromJsonStorageFurniture, &SaveData::SaveIntoJsonStorageFurniture);
+  ExpectRoundTrip("FurnitureSaveData.json", furniture, &SaveData::LoadFromJsonFurniture,
+                  &SaveData::SaveIntoJsonFurniture);
+  ExpectRoundTrip("StorageFurnitureSaveData.json", furniture, &SaveData::LoadFromJsonStorageFurniture,
+                  &SaveData::SaveIntoJsonStorageFurniture);
   ExpectRoundTrip("ProgressionObjectiveSaveData.json", R"({"progressionObjectivesDataList": [
-      {"key": 5, "ProgressionObjectiveValue": 7}, {"key": 2, "ProgressionObjectiveValue": 1}]})", &SaveData::LoadFromJsonProgressionObjective, &SaveData::SaveIntoJsonProgressionObjective);
-  ExpectRoundTrip("StoreInteriorData.json", R"({"unlockedFloorTextures": [0, 2], "unlockedWallTextures": [1]})", &SaveData::GetStoreInteriorDataFromJson, &SaveData::SaveIntoJsonStoreInterior);
-  ExpectRoundTrip("LicensesData_3.json", R"({"myLicenseNum": 3, "myNumOfProducts": 1, "licensePrice": 200,
+      {"key": 5, "ProgressionObjectiveValue": 7}, {"key": 2, "ProgressionObjectiveValue": 1}]})",
+                  &SaveData::LoadFromJsonProgressionObjective, &SaveData::SaveIntoJsonProgressionObjective);
+  ExpectRoundTrip("StoreInteriorData.json", R"({"unlockedFloorTextures": [0, 2], "unlockedWallTextures": [1]})",
+                  &SaveData::GetStoreInteriorDataFromJson, &SaveData::SaveIntoJsonStoreInterior);
+  ExpectRoundTrip(
+      "LicensesData_3.json", R"({"myLicenseNum": 3, "myNumOfProducts": 1, "licensePrice": 200,
       "reqShopLevel": 4, "isUnLocked": true, "products": [{"productIdentity": "SoapIcon", "product": "Soap",
       "perBoxPrice": 8.0, "marketPrice": 2.5, "unitPrice": 1.0, "userPrice": 2.75, "hasUserSetPrice": true,
-      "spentEnergyForSetPrice": 2, "isClaimedAsGift": true}]})", [](const SaveData& from) { return from.GetLicenseDataFromJsonAt(3); }, &SaveData::SaveIntoJsonLicense);
+      "spentEnergyForSetPrice": 2, "isClaimedAsGift": true}]})",
+      [](const SaveData& from) { return from.GetLicenseDataFromJsonAt(3); }, &SaveData::SaveIntoJsonLicense);
 }
 
 TEST_F(SaveDataTest, AListLoadsInKeyOrderWithItsRepeats) {
@@ -86,7 +99,17 @@ TEST_F(SaveDataTest, AnEmptyListIsWrittenExceptByTheGuardedSaves) {
 }
 
 TEST_F(SaveDataTest, AnUnreadableFileLoadsAsNothingAndIsKeptAside) {
-  const std::string damaged[] = {R"({"tableDataList": [{"key": 1)", "\xff\xfe", "null", "[]", "{}", R"({"tableDataList": 5})", R"({"tableDataList": [null]})", R"({"tableDataList": [{"key": "one"}]})", R"({"tableDataList": [{"key": 1e999}]})", R"({"tableDataList": [{"tableDataValue": {"itemPosition": [1, 2, 3]}}]})", std::string(50'000, '[') + std::string(50'000, ']')};
+  const std::string damaged[] = {R"({"tableDataList": [{"key": 1)",
+                                 "\xff\xfe",
+                                 "null",
+                                 "[]",
+                                 "{}",
+                                 R"({"tableDataList": 5})",
+                                 R"({"tableDataList": [null]})",
+                                 R"({"tableDataList": [{"key": "one"}]})",
+                                 R"({"tableDataList": [{"key": 1e999}]})",
+                                 R"({"tableDataList": [{"tableDataValue": {"itemPosition": [1, 2, 3]}}]})",
+                                 std::string(50'000, '[') + std::string(50'000, ']')};
   int count = 0;
   for (const std::string& text : damaged) {
     Put("TableItemsSaveData.json", text);
