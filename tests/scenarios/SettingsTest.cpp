@@ -1,7 +1,7 @@
 #include "core/interaction/GameplayCanvas.h"
 #include "core/settings/LocalizationsManager.h"
-#include "core/settings/QualityManager.h"
 #include "core/settings/SettingsCanvas.h"
+#include "core/settings/QualityManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/widgets/ToggleSwitch.h"
 #include "engine/audio/Mixer.h"
@@ -159,6 +159,24 @@ TEST_F(SettingsTest, EachTierDrawsMoreThanTheOneBelow) {
     EXPECT_GT(cost.triangles, below.triangles) << name;
     below = cost;
   }
+}
+
+TEST_F(SettingsTest, ThePanelFitsEveryScreenInEveryLanguageAndTheLanguageIsKept) {
+  Open();
+  for (const char* language : {"English", "Spanish", "Arabic"}) {
+    for (const int width : {960, 1280, 1680}) {
+      SetScreenSize({width, 720});
+      Frames();
+      EXPECT_THAT(LayoutFaults(), IsEmpty()) << language << " at " << width;
+      Screenshot(fmt::format("settings-{}-{}", language, width));
+    }
+    LocalizationsManager::Instance->NextLanguage();
+  }
+
+  LocalizationsManager::Instance->NextLanguage();
+  Kill();
+  Open();
+  EXPECT_EQ(The<Label>("SettingsPanel/Ribbon").Text(), "Ajustes");
 }
 
 }  // namespace
