@@ -1,7 +1,7 @@
 #include "core/interaction/GameplayCanvas.h"
 #include "core/settings/LocalizationsManager.h"
-#include "core/settings/SettingsCanvas.h"
 #include "core/settings/QualityManager.h"
+#include "core/settings/SettingsCanvas.h"
 #include "core/sound/SoundManager.h"
 #include "core/widgets/ToggleSwitch.h"
 #include "engine/audio/Mixer.h"
