@@ -1,9 +1,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenes/gameplay/GamePlay.h"
 #include "scenes/gameplay/rooms/PlayerCell.h"
+#include "support/Lighting.h"
 #include "support/PlayTest.h"
 
 namespace quillory {
@@ -39,8 +39,9 @@ TEST_F(PlayerCellTest, TheCarpetHidesAHoleThatCanBeWalkedRound) {
 
 TEST_F(PlayerCellTest, TheDoorOpensOutwardsAndTheCellStaysClosedWhenItGrows) {
   const Vec3 eye(0, 1.6f, 1);
+  Named("Door").transform.SetLocalRotation(Euler(0, 0, 0));
   EXPECT_EQ(Meets(eye, -kForward), "Door");
-  Named("Door").transform.SetLocalRotation(Euler(0, 100, 0));
+  Named("Door").transform.SetLocalRotation(Euler(0, kOpenDoorYaw, 0));
   EXPECT_NE(Meets(eye, -kForward), "Door");
   EXPECT_EQ(Meets({0, 1.6f, -0.6f}, -kRight), "Door");
 
@@ -59,12 +60,6 @@ TEST_F(PlayerCellTest, KeepsToItsShareOfTriangles) {
   EXPECT_LE(triangles, 12000);
 }
 
-float Brightness(const Bitmap& picture) {
-  double sum = 0;
-  for (const Rgba8 pixel : picture.pixels) sum += pixel.r + pixel.g + pixel.b;
-  return static_cast<float>(sum / (3 * 255.0 * static_cast<double>(picture.pixels.size())));
-}
-
 TEST_F(PlayerCellTest, IsBrightByDayAndReadableByNightFromEverySide) {
   const struct {
     std::string name;
@@ -76,16 +71,9 @@ TEST_F(PlayerCellTest, IsBrightByDayAndReadableByNightFromEverySide) {
       {"sale-table", {-0.4f, 1.6f, 2}, {2, 1.25f, 0.9f}}, {"corridor", {-1.8f, 1.6f, -3.5f}, {0.2f, 1.55f, 1}},
   };
   Transform& camera = Root().FindInChildren<Camera>()->object.transform;
-  Environment& environment = *Root().FindInChildren<Environment>();
   for (const auto& [name, eye, target] : views) {
     camera.SetPose(eye, LookRotation(target - eye));
-    environment.blendFactor = 0;
-    const float day = Brightness(Screenshot("cell-day-" + name));
-    environment.blendFactor = 1;
-    const float night = Brightness(Screenshot("cell-night-" + name));
-    EXPECT_GT(day, 0.4f) << name;
-    EXPECT_GT(night, 0.2f) << name;
-    EXPECT_LT(night, day) << name;
+    ExpectWellLit(*this, "cell", name);
   }
 }
 

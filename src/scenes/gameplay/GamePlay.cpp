@@ -1,11 +1,11 @@
 #include "scenes/gameplay/GamePlay.h"
 
 #include "art/sky/Skies.h"
+#include "core/registry/ReferenceManager.h"
 #include "engine/render/Environment.h"
 #include "scenes/Services.h"
 #include "scenes/gameplay/hud/Hud.h"
-#include "scenes/gameplay/rooms/Corridor.h"
-#include "scenes/gameplay/rooms/PlayerCell.h"
+#include "scenes/gameplay/rooms/CellBlock.h"
 #include "scenes/gameplay/rooms/Yard.h"
 #include "scenes/gameplay/wiring/Interaction.h"
 #include "scenes/gameplay/wiring/Managers.h"
@@ -32,8 +32,7 @@ void BuildGamePlay(SceneObject& root) {
   BuildHud(root, registry);
   BuildEnvironment(root);
   SceneObject& block = root.AddChild("Block");
-  BuildPlayerCell(block);
-  BuildCorridor(block);
+  registry.allEnvRoofs = BuildCellBlock(block).roofs;
   BuildYard(root);
   BuildPlayer(root, registry);
   BuildInteraction(root, registry);

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticGeometry.h"
 #include "scenes/gameplay/rooms/WindowGlass.h"
+#include "scenes/gameplay/Layers.h"
 
 namespace quillory {
 namespace {
@@ -40,20 +41,27 @@ void BuildRoom(SceneObject& fixtures, const CellPlan& plan) {
       Pierced({{-kOuter, -kFloorThickness, kFront}, {kOuter, 0, farEnd + kBackWallThickness}}, plan.floorOpenings);
   AddColliders(Place(fixtures, "Floor", Clad(ShapeOf(floor), Surface::Concrete, kFloorPaint)), floor);
   AddColliders(Place(fixtures, "Walls", Wall(SideWalls(kFront, kCellDepth), plan.paint)), SideWalls(kFront, farEnd));
+}
 
+SceneObject& BuildCeiling(SceneObject& fixtures, const CellPlan& plan) {
   const Shape beams =
       Box({2 * kCellHalfWidth, 0.2f, 0.26f}, 0.025f).At(0, kCellHeight - 0.07f, 1.7f).Repeated(2, kForward * 1.9f);
   const Shape ceiling = Clad(ShapeOf({Ceiling(kFront, kCellDepth)}) + beams, Surface::Plaster, kWhite);
-  AddColliders(Place(fixtures, "Ceiling", ceiling), {Ceiling(kFront, farEnd)});
+  SceneObject& object = Place(fixtures, "Ceiling", ceiling);
+  AddColliders(object, {Ceiling(kFront, kCellDepth + plan.extension)});
+  return object;
 }
 
-void BuildFront(SceneObject& fixtures, const CellPlan& plan) {
+void BuildPortal(SceneObject& fixtures, const CellPlan& plan) {
   const Bounds lintel{{-kCellHalfWidth, kBarsHeight, kFront}, {kCellHalfWidth, kCellHeight, -kFront}};
   const Shape girder = Box({2 * kCellHalfWidth + 0.1f, 0.12f, 0.46f}, 0.015f).At(0, kBarsHeight, 0);
   const Shape piers =
       BoxBetween({kCellHalfWidth - 0.04f, 0, kFront - 0.07f}, {kOuter, kCellHeight, -0.06f}, 0.015f).Symmetric();
-  const Shape front = Clad(piers, Surface::Plaster, kSteel) + Wall({lintel}, plan.paint) +
-                      Clad(girder, Surface::Metal, kIron) +
+  Place(fixtures, "Portal", Clad(piers, Surface::Plaster, kSteel) + Wall({lintel}, plan.paint) + Clad(girder, Surface::Metal, kIron));
+}
+
+void BuildBars(SceneObject& fixtures, const CellPlan& plan) {
+  const Shape front =
                       BarredFront(kDoorWidth / 2, kCellHalfWidth, kBarsHeight).Symmetric() +
                       Sign(plan.number, {0.66f, 0.32f}).At(0, 2.98f, kFront) +
                       HazardStripes({kDoorWidth, 0.15f}).Turned(90, 0, 0).At(0, 0.003f, 0);
@@ -64,7 +72,8 @@ void BuildFront(SceneObject& fixtures, const CellPlan& plan) {
 
 SceneObject& BuildDoor(SceneObject& cell) {
   const float height = kBarsHeight - 0.06f;
-  SceneObject& hinge = Place(cell, "Door", BarredDoor(kDoorWidth, height), {{-kDoorWidth / 2, 0, 0}});
+  SceneObject& hinge = Place(cell, "Door", BarredDoor(kDoorWidth, height), {{-kDoorWidth / 2, 0, 0}, kOpenDoorYaw});
+  hinge.SetLayer(Layers::kDoors);
   AddColliders(hinge, {{{0, 0, -0.05f}, {kDoorWidth, height, 0.05f}}});
   return hinge;
 }
@@ -106,9 +115,14 @@ CellShell BuildCellShell(SceneObject& cell, const CellPlan& plan) {
   SceneObject& fixtures = cell.AddChild("Fixtures");
   fixtures.Add<StaticGeometry>();
   BuildRoom(fixtures, plan);
-  BuildFront(fixtures, plan);
+  BuildPortal(fixtures, plan);
   BuildServices(fixtures);
-  return {.fixtures = fixtures, .doorHinge = BuildDoor(cell), .backWall = BuildBackWall(cell, plan)};
+  CellShell shell{.fixtures = fixtures, .ceiling = BuildCeiling(fixtures, plan), .backWall = BuildBackWall(cell, plan)};
+  if (plan.isBarred) {
+    BuildBars(fixtures, plan);
+    shell.doorHinge = BuildDoor(cell);
+  }
+  return shell;
 }
 
 }  // namespace quillory

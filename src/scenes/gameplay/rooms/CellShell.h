@@ -11,6 +11,7 @@ inline constexpr float kCellDepth = 5.2f;
 inline constexpr float kCellHeight = 3.2f;
 inline constexpr float kCellSpacing = 4.8f;  ///< Each cell builds its own half of the wall between two.
 inline constexpr float kFloorThickness = 0.2f;
+inline constexpr float kOpenDoorYaw = 100;  ///< Degrees; a door is shut at 0.
 inline constexpr Color kFloorPaint = Color::Hex(0xc4b9aa);
 
 /// Left and right as seen from the door.
@@ -22,12 +23,14 @@ struct CellPlan {
   WallPaint paint;
   Blocks floorOpenings;
   float extension = 0;  ///< Metres that the back wall can slide out; less than the cell's depth.
+  bool isBarred = true;  ///< Otherwise the front is open below its lintel, and has no door or number.
 };
 
 struct CellShell {
   /// Below a StaticGeometry: the place for whatever never moves.
   Ref<SceneObject> fixtures;
-  /// Carries the door and its collider. A yaw of about 100 degrees opens it into the corridor.
+  Ref<SceneObject> ceiling;
+  /// Carries the door and its collider, and begins open.
   Ref<SceneObject> doorHinge;
   /// Its inner face is at its own z. It has a StaticGeometry of its own, to be disabled while it slides.
   Ref<SceneObject> backWall;

@@ -3,11 +3,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "scenes/gameplay/Layers.h"
 
 namespace quillory {
 
 SceneObject& Place(SceneObject& parent, std::string name, const Shape& shape, const Spot& spot) {
-  SceneObject& object = parent.AddChild(std::move(name), spot.position, Euler(0, spot.yaw, 0));
+  SceneObject& object = Mark(parent, std::move(name), spot).object;
   object.Add<MeshRenderer>(shape.ToModel());
   return object;
 }
@@ -16,6 +17,16 @@ SceneObject& PlaceSolid(SceneObject& parent, std::string name, const Shape& shap
   SceneObject& object = Place(parent, std::move(name), shape, spot);
   AddColliders(object, {shape.Measure()});
   return object;
+}
+
+SceneObject& PlaceClutter(SceneObject& parent, std::string name, const Shape& shape, const Spot& spot) {
+  SceneObject& object = Place(parent, std::move(name), shape, spot);
+  object.SetLayer(Layers::kClutter);
+  return object;
+}
+
+Transform& Mark(SceneObject& parent, std::string name, const Spot& spot) {
+  return parent.AddChild(std::move(name), spot.position, Euler(0, spot.yaw, 0)).transform;
 }
 
 void AddColliders(SceneObject& object, const Blocks& blocks) {

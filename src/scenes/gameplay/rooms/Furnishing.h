@@ -20,6 +20,10 @@ struct Spot {
 SceneObject& Place(SceneObject& parent, std::string name, const Shape& shape, const Spot& spot = {});
 /// The same, with a box collider round it.
 SceneObject& PlaceSolid(SceneObject& parent, std::string name, const Shape& shape, const Spot& spot = {});
+/// A small thing that the lower tiers draw only close by.
+SceneObject& PlaceClutter(SceneObject& parent, std::string name, const Shape& shape, const Spot& spot = {});
+/// An empty child that names a place.
+Transform& Mark(SceneObject& parent, std::string name, const Spot& spot);
 void AddColliders(SceneObject& object, const Blocks& blocks);
 /// A warm light that never changes.
 void AddLamplight(SceneObject& parent, Vec3 position, float intensity, float range);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "art/kit/Shape.h"
+
+namespace quillory {
+
+// What watches and calls the inmates. The first three hang on a wall at z = 0.
+
+/// Looks down into the room, `yaw` degrees to the side.
+Shape SecurityCamera(float yaw);
+Shape Loudspeaker();
+Shape AlarmBeacon();
+/// A lit screen that stands on y = 0 and shows a barred cell.
+Shape SecurityMonitor(Color picture);
+/// A slatted curtain in the plane z = 0, from the floor up.
+Shape RollerShutter(Vec2 size);
+/// A faintly blue pane with streaks of reflection, centred in the plane z = 0.
+Shape GlassPane(Vec2 size);
+
+}  // namespace quillory
