@@ -90,11 +90,11 @@ TEST_F(CellBlockTest, EveryViewLeavesRoomInTheBudgetForPeopleAndTheHud) {
   for (const View& view : kViews) eyes.push_back(view.eye);
 
   for (const auto& [tier, budget] : budgets) {
-    *graphicsQuality = tier;
+    graphicsQuality = tier;
     camera.layerCullDistances[Layers::kClutter.Index()] = tier == GraphicsQuality::Low ? 10 : 0;
     TheRenderer().Capture();  // The first picture draws the sun's whole shadow map.
     RenderStats most;
-    for (const Vec3 eye : eyes) {
+    for (const Vec3& eye : eyes) {
       for (int yaw = 0; yaw < 360; yaw += 45) {
         camera.object.transform.SetPose(eye, Euler(0, float(yaw), 0));
         TheRenderer().Capture();

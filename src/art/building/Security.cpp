@@ -44,13 +44,4 @@ Shape RollerShutter(Vec2 size) {
          HazardStripes({size.x, kSlat}).At(0, kSlat / 2, -0.045f);
 }
 
-Shape GlassPane(Vec2 size) {
-  static const MaterialPtr glass =
-      std::make_shared<Material>(Material{.blend = Blend::Transparent, .isLit = false, .isTwoSided = true});
-  const float half = size.y / 2;
-  const Shape streak = Cutout({{-0.4f, -half}, {-0.2f, -half}, {0.4f, half}, {0.2f, half}});
-  const Shape streaks = streak.At(-size.x / 3, 0, -0.004f).Repeated(3, kRight * size.x / 3.f);
-  return (Quad(size).Painted(kSky.WithAlpha(0.16f)) + streaks.Painted(kWhite.WithAlpha(0.12f))).MadeOf(glass);
-}
-
 }  // namespace quillory

@@ -14,7 +14,5 @@ Shape AlarmBeacon();
 Shape SecurityMonitor(Color picture);
 /// A slatted curtain in the plane z = 0, from the floor up.
 Shape RollerShutter(Vec2 size);
-/// A faintly blue pane with streaks of reflection, centred in the plane z = 0.
-Shape GlassPane(Vec2 size);
 
 }  // namespace quillory

@@ -3,6 +3,7 @@
 #include "engine/navigation/NavigationSurface.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/rooms/Corridor.h"
+#include "scenes/gameplay/rooms/GuardsBooth.h"
 
 namespace quillory {
 namespace {
@@ -25,7 +26,7 @@ CellBlock BuildCellBlock(SceneObject& block) {
       .cellFrontSpot = Mark(block, "CellFrontSpot", {{0, 0, -1.5f}}),
   };
   built.roofs = {BuildCorridor(block), built.playerCell.shell.ceiling, built.warehouse.roof,
-                 built.stall.shell.ceiling, built.booth.shell.ceiling, built.passage.roof};
+                 built.stall.shell.ceiling, built.booth.ceiling, built.passage.roof};
   for (const InmateCell& cell : built.inmateCells) built.roofs.push_back(cell.shell.ceiling);
 
   block.Add<NavigationSurface>().layers = {Layers::kDefault, Layers::kInteractable};

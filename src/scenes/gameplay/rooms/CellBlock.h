@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include "scenes/gameplay/rooms/GuardsBooth.h"
 #include "scenes/gameplay/rooms/GuardsPassage.h"
 #include "scenes/gameplay/rooms/InmateCell.h"
 #include "scenes/gameplay/rooms/MerchantStall.h"
@@ -16,7 +15,7 @@ struct CellBlock {
   std::array<InmateCell, 5> inmateCells;  ///< By Trade.
   Warehouse warehouse;
   MerchantStall stall;
-  GuardsBooth booth;
+  CellShell booth;
   GuardsPassage passage;
   Ref<Transform> cellFrontSpot;  ///< Where a guard stands to look into the player's cell.
   std::vector<Ref<SceneObject>> roofs;

@@ -9,8 +9,7 @@
 #include "art/kit/Details.h"
 #include "art/kit/Solids.h"
 #include "art/textures/Surfaces.h"
-#include "engine/render/MeshRenderer.h"
-#include "scenes/gameplay/rooms/Corridor.h"
+#include "scenes/gameplay/rooms/WindowGlass.h"
 
 namespace quillory {
 namespace {
@@ -45,14 +44,13 @@ void Furnish(SceneObject& room) {
 
 }  // namespace
 
-GuardsBooth BuildGuardsBooth(SceneObject& block, const Spot& front) {
+CellShell BuildGuardsBooth(SceneObject& block, const Spot& front) {
   SceneObject& booth = Mark(block, "GuardsBooth", front).object;
   const CellShell shell = BuildCellShell(booth, {.paint = {.lower = kSteel, .rail = kNavy, .upper = kChrome}, .isBarred = false});
   BuildFront(*shell.fixtures);
   Furnish(shell.fixtures->AddChild("Furniture"));
-  auto& glass = Place(booth, "Glass", GlassPane(kWindow), {kWindowCenter}).Get<MeshRenderer>();
-  glass.castsShadow = false;
-  return {.shell = shell, .glass = glass};
+  AddWindowPane(booth, kWindow, kWindowCenter);
+  return shell;
 }
 
 }  // namespace quillory

@@ -11,6 +11,7 @@
 #include "engine/render/StaticGeometry.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/rooms/Corridor.h"
+#include "scenes/gameplay/rooms/WindowGlass.h"
 
 namespace quillory {
 namespace {
@@ -40,6 +41,7 @@ void BuildRoom(SceneObject& fixtures) {
     const Vec3 middle(x, 3.4f, kWarehouse.min.z);
     openings.push_back(Bounds::Around(middle, Vec3(kWindow, 1)));
     Place(fixtures, "Window", BarredWindow(kWindow, 0.3f), {middle, 180});
+    AddWindowPane(fixtures, kWindow, middle + kForward * -0.25f);
   }
   const Blocks walls = Pierced(kOutside, openings);
   const Blocks floor{{kOutside.min + kDown * kFloorThickness, {kOutside.max.x, 0, kCorridor.min.z}}};
