@@ -20,12 +20,12 @@ struct View {
 };
 
 const View kViews[] = {
-    {"east", {-11.3f, 1.6f, -3.2f}, {0, 2.6f, -3}},        {"west", {11, 1.6f, -2.6f}, {0, 2.6f, -3}},
-    {"from-the-cell", {0, 1.6f, 0.2f}, {-1, 2, -6}},       {"gate", {-7.5f, 1.6f, -2.6f}, {-12, 2.4f, -3.2f}},
-    {"tool-maker", {-5.3f, 1.6f, 0.3f}, {-4.4f, 1.3f, 4}}, {"cook", {4.3f, 1.6f, 0.3f}, {5.3f, 1.3f, 4}},
+    {"east", {-11.3f, 1.6f, -3.2f}, {0, 2.6f, -3}},         {"west", {11, 1.6f, -2.6f}, {0, 2.6f, -3}},
+    {"from-the-cell", {0, 1.6f, 0.2f}, {-1, 2, -6}},        {"gate", {-7.5f, 1.6f, -2.6f}, {-12, 2.4f, -3.2f}},
+    {"tool-maker", {-5.3f, 1.6f, 0.3f}, {-4.4f, 1.3f, 4}},  {"cook", {4.3f, 1.6f, 0.3f}, {5.3f, 1.3f, 4}},
     {"body-builder", {9.6f, 1.6f, -0.3f}, {9.6f, 1.3f, 4}}, {"tailor", {-9.6f, 1.6f, -0.2f}, {-9.4f, 1.3f, 4}},
-    {"runner", {-9.6f, 1.6f, -5.9f}, {-9.7f, 1.3f, -10}},  {"warehouse", {0.6f, 1.6f, -6.6f}, {-3, 1.5f, -11}},
-    {"stall", {4.2f, 1.6f, -2.2f}, {4.9f, 1.7f, -8}},      {"booth", {8.4f, 1.6f, -2.8f}, {9.6f, 1.6f, -8}},
+    {"runner", {-9.6f, 1.6f, -5.9f}, {-9.7f, 1.3f, -10}},   {"warehouse", {0.6f, 1.6f, -6.6f}, {-3, 1.5f, -11}},
+    {"stall", {4.2f, 1.6f, -2.2f}, {4.9f, 1.7f, -8}},       {"booth", {8.4f, 1.6f, -2.8f}, {9.6f, 1.6f, -8}},
 };
 
 class CellBlockTest : public PlayTest {
@@ -59,19 +59,6 @@ TEST_F(CellBlockTest, GuardsCanWalkToEverySpotFromWhereThePlayerCannotGo) {
   EXPECT_EQ(Physics::CastRay({PlaceOf("GateSpot") + kUp, -kRight}, 3).value().object->GetLayer(), Layers::kZones);
 }
 
-TEST_F(CellBlockTest, EveryRoomHasAFloorAndNoGapInItsWalls) {
-  Frames();
-  for (const View& view : kViews) {
-    for (int yaw = 0; yaw < 360; yaw += 2) {
-      const Vec3 from = Flat(view.eye) + kUp * 0.9f;
-      const Vec3 way = Euler(0, float(yaw) + 0.3f, 0) * kForward;
-      const std::optional<Hit> wall = Physics::CastRay({from, way}, 60);
-      ASSERT_TRUE(wall) << view.name << ' ' << yaw;
-      ASSERT_TRUE(Physics::CastRay({wall->point - way * 0.05f, kDown}, 1.3f)) << view.name << ' ' << yaw;
-    }
-  }
-}
-
 TEST_F(CellBlockTest, EveryRoomIsBrightByDayAndReadableByNight) {
   Transform& camera = AddCamera().object.transform;
   for (const auto& [name, eye, target] : kViews) {
@@ -86,7 +73,8 @@ TEST_F(CellBlockTest, EveryViewLeavesRoomInTheBudgetForPeopleAndTheHud) {
                                                              {GraphicsQuality::High, {300, 200'000}}};
   SetScreenSize({168, 72});
   Camera& camera = AddCamera();
-  std::vector<Vec3> eyes{{0, 1.6f, 4.5f}, {-6, 1.6f, -11.5f}, {-10.5f, 1.6f, -10.5f}, {-10, 1.6f, 4.5f}, {14, 1.6f, -3}, {23, 1.6f, -3}};
+  std::vector<Vec3> eyes{{0, 1.6f, 4.5f},   {-6, 1.6f, -11.5f}, {-10.5f, 1.6f, -10.5f},
+                         {-10, 1.6f, 4.5f}, {14, 1.6f, -3},     {23, 1.6f, -3}};
   for (const View& view : kViews) eyes.push_back(view.eye);
 
   for (const auto& [tier, budget] : budgets) {

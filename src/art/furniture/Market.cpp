@@ -13,7 +13,8 @@ Shape StripedAwning(float width, float reach, Color stripe) {
   constexpr int kStripes = 13;
   const float each = width / kStripes;
   const float half = each / 2;
-  const Shape flap = Cutout({{-half, 0}, {half, 0}, {half, -0.14f}, {half / 2, -0.22f}, {-half / 2, -0.22f}, {-half, -0.14f}});
+  const Shape flap =
+      Cutout({{-half, 0}, {half, 0}, {half, -0.14f}, {half / 2, -0.22f}, {-half / 2, -0.22f}, {-half, -0.14f}});
   const Quat slope = Euler(-18, 0, 0);
   const Shape strip = Box({each, 0.02f, reach}, 0).At(0, 0, -reach / 2).Turned(slope) +
                       (flap + flap.Turned(0, 180, 0)).At(slope * (kForward * -reach));
@@ -52,7 +53,8 @@ Shape StallCounter(float length) {
 
 Shape Armchair(Color cloth) {
   return (Box({0.62f, 0.36f, 0.7f}, 0.06f).At(0, 0.27f, -0.03f).Painted(Lerp(cloth, kCream, 0.25f)) +
-          (Box({0.76f, 0.95f, 0.22f}, 0.08f).At(0, 0.56f, 0.3f) + Box({0.2f, 0.58f, 0.76f}, 0.07f).At(0.39f, 0.36f, 0).Symmetric())
+          (Box({0.76f, 0.95f, 0.22f}, 0.08f).At(0, 0.56f, 0.3f) +
+           Box({0.2f, 0.58f, 0.76f}, 0.07f).At(0.39f, 0.36f, 0).Symmetric())
               .Painted(cloth)) +
          Box({0.8f, 0.1f, 0.6f}, 0).Painted(kWalnut).At(0, 0.05f, 0);
 }

@@ -37,8 +37,9 @@ Shape OilDrum(Color paint) {
 Shape StorageRack(int seed) {
   constexpr float kPitch = 0.8f;
   constexpr Color kCards[] = {kPine, kSand, kOak, kPine, kTeal, kSand, kRed};
-  Shape rack = Box({0.07f, 2.7f, 0.07f}, 0).Painted(kBlue).At(1.16f, 1.35f, -0.05f).Repeated(2, kForward * -0.6f).Symmetric() +
-               Box({2.3f, 0.09f, 0.64f}, 0).Painted(kOrange).At(0, 0.2f, -0.35f).Repeated(3, kUp * kPitch);
+  Shape rack =
+      Box({0.07f, 2.7f, 0.07f}, 0).Painted(kBlue).At(1.16f, 1.35f, -0.05f).Repeated(2, kForward * -0.6f).Symmetric() +
+      Box({2.3f, 0.09f, 0.64f}, 0).Painted(kOrange).At(0, 0.2f, -0.35f).Repeated(3, kUp * kPitch);
   for (int i = 0; i < 9; ++i) {
     const Vec3 size(0.42f + 0.24f * Scatter(i, seed), 0.3f + 0.32f * Scatter(i + 9, seed), 0.48f);
     rack += Carton(size, kCards[(i * 3 + seed) % 7])

@@ -16,8 +16,10 @@ constexpr Spot South(float bay) { return {{bay * kCellSpacing, 0, kSouthFront}, 
 CellBlock BuildCellBlock(SceneObject& block) {
   CellBlock built{
       .playerCell = BuildPlayerCell(block),
-      .inmateCells = {BuildInmateCell(block, Trade::ToolMaker, North(-1)), BuildInmateCell(block, Trade::Cook, North(1)),
-                      BuildInmateCell(block, Trade::BodyBuilder, North(2)), BuildInmateCell(block, Trade::Tailor, North(-2)),
+      .inmateCells = {BuildInmateCell(block, Trade::ToolMaker, North(-1)),
+                      BuildInmateCell(block, Trade::Cook, North(1)),
+                      BuildInmateCell(block, Trade::BodyBuilder, North(2)),
+                      BuildInmateCell(block, Trade::Tailor, North(-2)),
                       BuildInmateCell(block, Trade::Runner, South(-2))},
       .warehouse = BuildWarehouse(block),
       .stall = BuildMerchantStall(block, South(1)),
@@ -25,8 +27,9 @@ CellBlock BuildCellBlock(SceneObject& block) {
       .passage = BuildGuardsPassage(block),
       .cellFrontSpot = Mark(block, "CellFrontSpot", {{0, 0, -1.5f}}),
   };
-  built.roofs = {BuildCorridor(block), built.playerCell.shell.ceiling, built.warehouse.roof,
-                 built.stall.shell.ceiling, built.booth.ceiling, built.passage.roof};
+  built.roofs = {BuildCorridor(block), built.playerCell.shell.ceiling,
+                 built.warehouse.roof, built.stall.shell.ceiling,
+                 built.booth.ceiling,  built.passage.roof};
   for (const InmateCell& cell : built.inmateCells) built.roofs.push_back(cell.shell.ceiling);
 
   block.Add<NavigationSurface>().layers = {Layers::kDefault, Layers::kInteractable};

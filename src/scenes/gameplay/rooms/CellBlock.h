@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "scenes/gameplay/rooms/GuardsPassage.h"
 #include "scenes/gameplay/rooms/InmateCell.h"
 #include "scenes/gameplay/rooms/MerchantStall.h"

@@ -7,8 +7,8 @@
 #include "art/textures/Surfaces.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticGeometry.h"
-#include "scenes/gameplay/rooms/WindowGlass.h"
 #include "scenes/gameplay/Layers.h"
+#include "scenes/gameplay/rooms/WindowGlass.h"
 
 namespace quillory {
 namespace {
@@ -57,12 +57,12 @@ void BuildPortal(SceneObject& fixtures, const CellPlan& plan) {
   const Shape girder = Box({2 * kCellHalfWidth + 0.1f, 0.12f, 0.46f}, 0.015f).At(0, kBarsHeight, 0);
   const Shape piers =
       BoxBetween({kCellHalfWidth - 0.04f, 0, kFront - 0.07f}, {kOuter, kCellHeight, -0.06f}, 0.015f).Symmetric();
-  Place(fixtures, "Portal", Clad(piers, Surface::Plaster, kSteel) + Wall({lintel}, plan.paint) + Clad(girder, Surface::Metal, kIron));
+  Place(fixtures, "Portal",
+        Clad(piers, Surface::Plaster, kSteel) + Wall({lintel}, plan.paint) + Clad(girder, Surface::Metal, kIron));
 }
 
 void BuildBars(SceneObject& fixtures, const CellPlan& plan) {
-  const Shape front =
-                      BarredFront(kDoorWidth / 2, kCellHalfWidth, kBarsHeight).Symmetric() +
+  const Shape front = BarredFront(kDoorWidth / 2, kCellHalfWidth, kBarsHeight).Symmetric() +
                       Sign(plan.number, {0.66f, 0.32f}).At(0, 2.98f, kFront) +
                       HazardStripes({kDoorWidth, 0.15f}).Turned(90, 0, 0).At(0, 0.003f, 0);
   const Bounds doorway = Bounds::Around(kZero, {kDoorWidth, 2 * kBarsHeight, 1});

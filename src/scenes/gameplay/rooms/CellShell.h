@@ -22,7 +22,7 @@ struct CellPlan {
   std::string number;  ///< Over the door.
   WallPaint paint;
   Blocks floorOpenings;
-  float extension = 0;  ///< Metres that the back wall can slide out; less than the cell's depth.
+  float extension = 0;   ///< Metres that the back wall can slide out; less than the cell's depth.
   bool isBarred = true;  ///< Otherwise the front is open below its lintel, and has no door or number.
 };
 

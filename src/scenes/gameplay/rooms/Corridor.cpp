@@ -1,6 +1,7 @@
 #include "scenes/gameplay/rooms/Corridor.h"
 
 #include <fmt/format.h>
+
 #include "art/building/Fittings.h"
 #include "art/building/Gallery.h"
 #include "art/building/Security.h"
@@ -27,8 +28,10 @@ void BuildFloor(SceneObject& corridor) {
   const Blocks floor{{kCorridor.min + kDown * kFloorThickness, Flat(kCorridor.max)}};
   const Shape lines = Quad({kLength, 0.1f}).Painted(kYellow).At(0, -1.3f, 0).Repeated(2, kUp * 2.6f);
   const Shape arrow = Cutout({{-0.2f, 0.3f}, {0.1f, 0}, {-0.2f, -0.3f}, {0, -0.3f}, {0.3f, 0}, {0, 0.3f}});
-  const Shape arrows = arrow.Painted(kPorcelain).At(-7.4f, 0, 0).Repeated(2, kRight * 0.4f).Repeated(4, kRight * kCellSpacing);
-  const Shape lane = Clad(Quad({kLength, 2.4f}).Turned(90, 0, 0).At(0, 0.002f, kCorridorMiddle), Surface::FloorTile, Lerp(kTeal, kChrome, 0.45f));
+  const Shape arrows =
+      arrow.Painted(kPorcelain).At(-7.4f, 0, 0).Repeated(2, kRight * 0.4f).Repeated(4, kRight * kCellSpacing);
+  const Shape lane = Clad(Quad({kLength, 2.4f}).Turned(90, 0, 0).At(0, 0.002f, kCorridorMiddle), Surface::FloorTile,
+                          Lerp(kTeal, kChrome, 0.45f));
   const Shape paint = (lines + arrows).Turned(90, 0, 0).At(0, 0.005f, kCorridorMiddle);
   const Shape tiles = Clad(ShapeOf(floor), Surface::FloorTile, Lerp(kChrome, kCream, 0.6f));
   AddColliders(Place(corridor, "Floor", (tiles + lane + paint).Glossy(0.3f)), floor);
@@ -38,12 +41,16 @@ void BuildFloor(SceneObject& corridor) {
 Shape UpperTier(int firstNumber) {
   const Bounds wall{{-kLength / 2, kUpperFloor, 0}, {kLength / 2, kCorridor.max.y, kWallThickness}};
   const Shape dado = Quad({kLength, 1.2f}).At(0, kUpperFloor + 0.6f, -0.004f);
-  const Shape piers = Box({0.46f, wall.Size().y, 0.14f}, 0).At(-7.2f, wall.Center().y, 0).Repeated(4, kRight * kCellSpacing);
-  Shape tier = Wall({wall}, kCorridorPaint) + Clad(dado, Surface::Brick, kCorridorPaint.lower) + Clad(piers, Surface::Plaster, kSteel) +
-               (Catwalk(kLength, kCatwalkWidth) + Railing(kLength).At(0, 0, -kCatwalkWidth)).At(-kLength / 2, kUpperFloor, 0);
+  const Shape piers =
+      Box({0.46f, wall.Size().y, 0.14f}, 0).At(-7.2f, wall.Center().y, 0).Repeated(4, kRight * kCellSpacing);
+  Shape tier =
+      Wall({wall}, kCorridorPaint) + Clad(dado, Surface::Brick, kCorridorPaint.lower) +
+      Clad(piers, Surface::Plaster, kSteel) +
+      (Catwalk(kLength, kCatwalkWidth) + Railing(kLength).At(0, 0, -kCatwalkWidth)).At(-kLength / 2, kUpperFloor, 0);
   for (const float bay : kBays) {
     for (const float x : {bay - 1.05f, bay + 1.05f}) {
-      const Shape number = Lettering(fmt::format("{}", firstNumber++), {0.4f, 0.36f}).Painted(kNavy).At(0, 2.5f, -0.005f);
+      const Shape number =
+          Lettering(fmt::format("{}", firstNumber++), {0.4f, 0.36f}).Painted(kNavy).At(0, 2.5f, -0.005f);
       tier += (SteelDoor(firstNumber % 2 ? kTeal : Lerp(kOrange, kGold, 0.35f)) + number).At(x, kUpperFloor, 0);
     }
   }
@@ -53,8 +60,9 @@ Shape UpperTier(int firstNumber) {
 void BuildUpperTier(SceneObject& corridor) {
   Place(corridor, "NorthTier", UpperTier(11), OnNorthSide(0));
   Place(corridor, "SouthTier", UpperTier(21), OnSouthSide(0));
-  const Shape ducts = Rod(kRight * -12.f, kRight * 12.f, 0.07f).Painted(kRed).At(0, 6.3f, -0.2f) +
-                      Rod(kRight * -12.f, kRight * 12.f, 0.04f).Painted(kSteel).At(0, 3.3f, -0.5f).Repeated(2, kForward * -0.14f);
+  const Shape ducts =
+      Rod(kRight * -12.f, kRight * 12.f, 0.07f).Painted(kRed).At(0, 6.3f, -0.2f) +
+      Rod(kRight * -12.f, kRight * 12.f, 0.04f).Painted(kSteel).At(0, 3.3f, -0.5f).Repeated(2, kForward * -0.14f);
   Place(corridor, "Pipes", (OnNorthSide(0)(ducts) + OnSouthSide(0)(ducts)).Glossy());
 }
 
@@ -69,7 +77,8 @@ SceneObject& BuildRoof(SceneObject& corridor) {
     openings.push_back(Bounds::Around(middle, {kSkylight.x, 1, kSkylight.y}));
     steelwork += SkylightFrame(kSkylight).At(middle);
   }
-  SceneObject& roof = Place(corridor, "Roof", Clad(ShapeOf(Pierced(slab, openings)), Surface::Plaster, kPorcelain) + steelwork);
+  SceneObject& roof =
+      Place(corridor, "Roof", Clad(ShapeOf(Pierced(slab, openings)), Surface::Plaster, kPorcelain) + steelwork);
   AddColliders(roof, {slab});
   return roof;
 }
@@ -86,18 +95,21 @@ void HangLamps(SceneObject& corridor) {
 void Furnish(SceneObject& corridor) {
   const Vec3 proud = kForward * -0.07f;
   PlaceClutter(corridor, "NorthFittings",
-               (SecurityCamera(35).At(-2.4f, 2.3f, 0) + SecurityCamera(-35).At(7.2f, 2.3f, 0) + Loudspeaker().At(2.4f, 2.35f, 0) +
-                Loudspeaker().At(-7.2f, 2.35f, 0) + Extinguisher().At(-7.2f, 0.9f, 0) + Extinguisher().At(7.2f, 0.9f, 0))
+               (SecurityCamera(35).At(-2.4f, 2.3f, 0) + SecurityCamera(-35).At(7.2f, 2.3f, 0) +
+                Loudspeaker().At(2.4f, 2.35f, 0) + Loudspeaker().At(-7.2f, 2.35f, 0) +
+                Extinguisher().At(-7.2f, 0.9f, 0) + Extinguisher().At(7.2f, 0.9f, 0))
                    .At(proud),
                OnNorthSide(0));
   PlaceSolid(corridor, "Bench", WaitingBench(1.9f), OnSouthSide(-3.5f));
-  Place(corridor, "Notices", NoticeBoard({1.8f, 0.95f}).At(0, 1.9f, 0) + Sign("NOTICES", {0.9f, 0.24f}).At(0, 2.6f, 0), OnSouthSide(-3.5f));
+  Place(corridor, "Notices", NoticeBoard({1.8f, 0.95f}).At(0, 1.9f, 0) + Sign("NOTICES", {0.9f, 0.24f}).At(0, 2.6f, 0),
+        OnSouthSide(-3.5f));
   Place(corridor, "Phones",
         PayPhone(kRed).At(-0.42f, 1.5f, -0.02f).Repeated(2, kRight * 0.84f) +
             Sign("5 MINUTES ONLY", {1.4f, 0.26f}, kPorcelain, kRed).At(0, 2.2f, 0),
         OnSouthSide(-5.9f));
   PlaceSolid(corridor, "Bench", WaitingBench(1.2f), OnWestEnd(-5));
-  Place(corridor, "Clock", StationClock(0.62f).At(0, 5.9f, 0) + Sign("BLOCK A", {3, 0.9f}).At(0, 4.4f, 0), OnWestEnd(kCorridorMiddle));
+  Place(corridor, "Clock", StationClock(0.62f).At(0, 5.9f, 0) + Sign("BLOCK A", {3, 0.9f}).At(0, 4.4f, 0),
+        OnWestEnd(kCorridorMiddle));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ inline constexpr Bounds kCorridor{{-12, 0, -5.8f}, {12, 7, -0.2f}};
 inline constexpr float kCorridorMiddle = -3;  ///< z.
 inline constexpr float kSouthFront = -6;      ///< z.
 inline constexpr float kUpperFloor = 3.5f;    ///< y; the rooms below build their fronts up to here.
-inline constexpr WallPaint kCorridorPaint{.lower = Lerp(Palette::kBlue, Palette::kSteel, 0.35f), .rail = Palette::kYellow};
+inline constexpr WallPaint kCorridorPaint{.lower = Lerp(Palette::kBlue, Palette::kSteel, 0.35f),
+                                          .rail = Palette::kYellow};
 
 constexpr Spot OnNorthSide(float x, float y = 0) { return {{x, y, kCorridor.max.z}, 0}; }
 constexpr Spot OnSouthSide(float x, float y = 0) { return {{x, y, kCorridor.min.z}, 180}; }

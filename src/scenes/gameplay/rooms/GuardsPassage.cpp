@@ -30,7 +30,8 @@ void BuildGate(SceneObject& passage) {
   const float half = kGate.Size().z / 2;
   const Shape bars = BarredFront(kDoorWidth / 2, half, kGateHeight).Symmetric().At(0, 0, 0.15f) +
                      BarredDoor(kDoorWidth, kGateHeight - 0.06f).Turned(0, -100, 0).At(-kDoorWidth / 2, 0, 0.2f);
-  const Shape warnings = Sign("GUARDS ONLY", {1.9f, 0.42f}, kRed).At(0, 3.05f, 0) + AlarmBeacon().At(1.3f, 2.95f, 0).Symmetric() +
+  const Shape warnings = Sign("GUARDS ONLY", {1.9f, 0.42f}, kRed).At(0, 3.05f, 0) +
+                         AlarmBeacon().At(1.3f, 2.95f, 0).Symmetric() +
                          HazardStripes({2 * half, 0.3f}).Turned(90, 0, 0).At(0, 0.008f, -0.15f) +
                          SecurityCamera(20).At(1.9f, 2.5f, 0) + FuseBox().At(1.9f, 1.6f, 0);
   const Bounds opening{{-half, 0, 0.1f}, {half, kGateHeight, 0.2f}};

@@ -21,20 +21,23 @@ constexpr Spot kCorner{{-1.7f, 0, 1.5f}, -70};
 void FurnishForToolMaker(SceneObject& room) {
   PlaceSolid(room, "Bench", ToolBench(), kWorkSpot);
   PlaceSolid(room, "Scrap", OilDrum(kBlue) + WoodenCrate(0.55f, kPine).At(0.65f, 0, 0.15f), kCorner);
-  PlaceClutter(room, "Things", kOverTheBed(RocketPoster()) + kShelfSpot(Shelf(1.1f) + Jars(5, 4).At(-0.35f, 0, -0.14f)));
+  PlaceClutter(room, "Things",
+               kOverTheBed(RocketPoster()) + kShelfSpot(Shelf(1.1f) + Jars(5, 4).At(-0.35f, 0, -0.14f)));
 }
 
 void FurnishForCook(SceneObject& room) {
   PlaceSolid(room, "Kitchenette", Kitchenette(), kWorkSpot);
   PlaceSolid(room, "Larder", WoodenCrate(0.7f, kSand) + Jars(3, 1).At(-0.17f, 0.7f, 0), kCorner);
-  PlaceClutter(room, "Things",
-               kOverTheBed(Calendar(9)) + kShelfSpot((Shelf(1.3f) + Jars(7, 0).At(-0.5f, 0, -0.14f)).Repeated(2, kUp * 0.5f)));
+  PlaceClutter(
+      room, "Things",
+      kOverTheBed(Calendar(9)) + kShelfSpot((Shelf(1.3f) + Jars(7, 0).At(-0.5f, 0, -0.14f)).Repeated(2, kUp * 0.5f)));
 }
 
 void FurnishForBodyBuilder(SceneObject& room) {
   PlaceSolid(room, "Dumbbells", DumbbellStand(), kWorkSpot);
   PlaceSolid(room, "Bag", HeavyBag(), {{-1.5f, kCellHeight, 1.5f}});
-  PlaceClutter(room, "Things", kOverTheBed(BeachPoster()) + OnRightWall(2.2f, 1.7f)(TallyMarks(60, kIron).At(-0.3f, 0.3f, 0)));
+  PlaceClutter(room, "Things",
+               kOverTheBed(BeachPoster()) + OnRightWall(2.2f, 1.7f)(TallyMarks(60, kIron).At(-0.3f, 0.3f, 0)));
 }
 
 void FurnishForTailor(SceneObject& room) {
@@ -42,16 +45,19 @@ void FurnishForTailor(SceneObject& room) {
   PlaceSolid(room, "Dummy", TailorsDummy(kTeal), {{1.6f, 0, 0.8f}, 50});
   const Shape box = CardboardBox({0.6f, 0.45f, 0.55f});
   PlaceSolid(room, "Hoard", box.Repeated(2, kRight * 0.66f) + box.Turned(0, 20, 0).At(0.3f, 0.45f, 0), kCorner);
-  PlaceClutter(room, "Things", kOverTheBed(Shelf(1.2f) + Books(7, 3).At(-0.4f, 0, -0.14f)) +
-                                   OnRightWall(2.2f, 1.8f)(Photo(kMint, kRed).Repeated(2, {0.3f, 0.1f, 0})));
+  PlaceClutter(room, "Things",
+               kOverTheBed(Shelf(1.2f) + Books(7, 3).At(-0.4f, 0, -0.14f)) +
+                   OnRightWall(2.2f, 1.8f)(Photo(kMint, kRed).Repeated(2, {0.3f, 0.1f, 0})));
 }
 
 void FurnishForRunner(SceneObject& room) {
   PlaceSolid(room, "Trophies", TrophyCabinet(), kWorkSpot);
   PlaceSolid(room, "Hurdle", Hurdle(), {{-1.8f, 0, 1.6f}, -85});
-  const Shape bunting = (Pennant(kRed) + Pennant(kYellow).At(0.3f, 0, 0) + Pennant(kBlue).At(0.6f, 0, 0)).Repeated(4, kRight * 0.9f);
-  PlaceClutter(room, "Things", OnLeftWall(0.6f, 2.5f)(bunting) + kOverTheBed(Calendar(26).At(0, -0.2f, 0)) +
-                                   Slippers(kRed).Turned(0, 70, 0).At(-1.05f, 0, 4.6f));
+  const Shape bunting =
+      (Pennant(kRed) + Pennant(kYellow).At(0.3f, 0, 0) + Pennant(kBlue).At(0.6f, 0, 0)).Repeated(4, kRight * 0.9f);
+  PlaceClutter(room, "Things",
+               OnLeftWall(0.6f, 2.5f)(bunting) + kOverTheBed(Calendar(26).At(0, -0.2f, 0)) +
+                   Slippers(kRed).Turned(0, 70, 0).At(-1.05f, 0, 4.6f));
 }
 
 struct Character {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "scenes/gameplay/rooms/CellShell.h"
 
 namespace quillory {

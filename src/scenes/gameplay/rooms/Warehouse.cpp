@@ -25,7 +25,8 @@ constexpr Vec2 kPlinth{1.15f, 1.0f};
 
 void BuildFront(SceneObject& fixtures) {
   const Bounds doorway = Bounds::Around(kForward * kSouthFront, {kDoorway.x, 2 * kDoorway.y, 1});
-  const Blocks wall = Pierced({{kOutside.min.x, 0, kWarehouse.max.z}, {kOutside.max.x, kUpperFloor, kCorridor.min.z}}, {doorway});
+  const Blocks wall =
+      Pierced({{kOutside.min.x, 0, kWarehouse.max.z}, {kOutside.max.x, kUpperFloor, kCorridor.min.z}}, {doorway});
   AddColliders(Place(fixtures, "Front", Wall(wall, kCorridorPaint)), wall);
   const Shape guides = Box({0.16f, kDoorway.y, 0.5f}, 0.015f).At(kDoorway.x / 2, kDoorway.y / 2, 0.2f).Symmetric();
   const Shape drum = Box({kDoorway.x + 0.4f, 0.52f, 0.3f}, 0.05f).At(0, kDoorway.y + 0.22f, -0.12f);
@@ -45,7 +46,9 @@ void BuildRoom(SceneObject& fixtures) {
   }
   const Blocks walls = Pierced(kOutside, openings);
   const Blocks floor{{kOutside.min + kDown * kFloorThickness, {kOutside.max.x, 0, kCorridor.min.z}}};
-  AddColliders(Place(fixtures, "Walls", Wall(walls, {.lower = kOlive, .rail = kYellow, .upper = Lerp(kClay, kCream, 0.55f)})), walls);
+  AddColliders(
+      Place(fixtures, "Walls", Wall(walls, {.lower = kOlive, .rail = kYellow, .upper = Lerp(kClay, kCream, 0.55f)})),
+      walls);
   AddColliders(Place(fixtures, "Floor", Clad(ShapeOf(floor), Surface::Concrete, kFloorPaint)), floor);
 }
 
@@ -56,26 +59,30 @@ SceneObject& BuildRoof(SceneObject& fixtures) {
     PlaceClutter(fixtures, "Lamp", PendantLamp(0.7f).Scaled(1.3f), {middle + kRight * x});
     AddLamplight(fixtures, middle + Vec3(x, -1.35f, 0), 1.15f, 7);
   }
-  return Place(fixtures, "Roof", Clad(ShapeOf({slab}), Surface::Planks, kSand) +
-                                     RoofTruss(kWarehouse.Size().z).At(middle + kRight * -3.2f).Repeated(3, kRight * 3.2f));
+  return Place(fixtures, "Roof",
+               Clad(ShapeOf({slab}), Surface::Planks, kSand) +
+                   RoofTruss(kWarehouse.Size().z).At(middle + kRight * -3.2f).Repeated(3, kRight * 3.2f));
 }
 
 void Stock(SceneObject& room) {
   for (int i = 0; i < 3; ++i) {
     PlaceSolid(room, "Rack", StorageRack(i), {{-4.3f + 2.55f * float(i), 0, kWarehouse.min.z}, 180});
   }
-  PlaceSolid(room, "Crates", WoodenCrate(1.1f, kPine) + WoodenCrate(0.8f, kOak).Turned(0, 20, 0).At(0, 1.1f, 0), {{-6.3f, 0, -12.3f}});
-  PlaceSolid(room, "Crates", WoodenCrate(0.9f, kOak) + WoodenCrate(0.6f, kSand).Turned(0, -15, 0).At(0, 0.9f, 0), {{-6.4f, 0, -6.8f}});
-  PlaceSolid(room, "Drums", OilDrum(kRed) + OilDrum(kBlue).At(0, 0, 0.66f) + OilDrum(kGold).At(0, 0.9f, 0.33f), {{1.8f, 0, -11.7f}});
+  PlaceSolid(room, "Crates", WoodenCrate(1.1f, kPine) + WoodenCrate(0.8f, kOak).Turned(0, 20, 0).At(0, 1.1f, 0),
+             {{-6.3f, 0, -12.3f}});
+  PlaceSolid(room, "Crates", WoodenCrate(0.9f, kOak) + WoodenCrate(0.6f, kSand).Turned(0, -15, 0).At(0, 0.9f, 0),
+             {{-6.4f, 0, -6.8f}});
+  PlaceSolid(room, "Drums", OilDrum(kRed) + OilDrum(kBlue).At(0, 0, 0.66f) + OilDrum(kGold).At(0, 0.9f, 0.33f),
+             {{1.8f, 0, -11.7f}});
   Place(room, "Banner", Sign("MAKE IT HOME", {3, 0.6f}, kRed, kCream), {{kWarehouse.min.x, 2.9f, -9.6f}, -90});
 }
 
 /// An island of two rows back to back, and more along the walls.
 std::vector<Ref<Transform>> BuildPlinths(SceneObject& room) {
   constexpr Spot kSpots[] = {
-      {{-1.4f, 0, -9.1f}, 180},  {{-2.7f, 0, -9.1f}, 180},  {{-4, 0, -9.1f}, 180},    {{-1.4f, 0, -10.2f}, 0},
-      {{-2.7f, 0, -10.2f}, 0},   {{-4, 0, -10.2f}, 0},      {{-6.4f, 0, -8.9f}, -90}, {{-6.4f, 0, -10.3f}, -90},
-      {{1.6f, 0, -8.4f}, 90},    {{1.6f, 0, -9.8f}, 90},    {{-2.7f, 0, -6.8f}, 0},   {{-4.2f, 0, -6.8f}, 0},
+      {{-1.4f, 0, -9.1f}, 180}, {{-2.7f, 0, -9.1f}, 180}, {{-4, 0, -9.1f}, 180},    {{-1.4f, 0, -10.2f}, 0},
+      {{-2.7f, 0, -10.2f}, 0},  {{-4, 0, -10.2f}, 0},     {{-6.4f, 0, -8.9f}, -90}, {{-6.4f, 0, -10.3f}, -90},
+      {{1.6f, 0, -8.4f}, 90},   {{1.6f, 0, -9.8f}, 90},   {{-2.7f, 0, -6.8f}, 0},   {{-4.2f, 0, -6.8f}, 0},
   };
   std::vector<Ref<Transform>> displays;
   for (const Spot& spot : kSpots) {
@@ -96,7 +103,8 @@ Warehouse BuildWarehouse(SceneObject& block) {
   SceneObject& room = fixtures.AddChild("Furniture");
   Stock(room);
 
-  SceneObject& shutter = PlaceSolid(warehouse, "Shutter", RollerShutter(kDoorway), {{0, kShutterLift, kSouthFront}, 180});
+  SceneObject& shutter =
+      PlaceSolid(warehouse, "Shutter", RollerShutter(kDoorway), {{0, kShutterLift, kSouthFront}, 180});
   shutter.SetLayer(Layers::kDoors);
   return {
       .roof = BuildRoof(fixtures),

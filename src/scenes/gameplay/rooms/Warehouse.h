@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/math/Bounds.h"
 #include "engine/scene/SceneObject.h"
 
