@@ -19,3 +19,12 @@ std::runtime_error NoGlError(std::string_view cause) {
 }
 
 }  // namespace quillory
+
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver keeps a few blocks in its globals, which would be reported as leaks once it had been unloaded.
+extern "C" int dlclose(void*) noexcept { return 0; }
+
+// SDL asks D-Bus about the desktop, which loses one block.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
