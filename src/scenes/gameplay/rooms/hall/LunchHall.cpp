@@ -1,0 +1,7 @@
+#include "scenes/gameplay/rooms/hall/LunchHall.h"
+
+namespace quillory {
+
+LunchHall BuildLunchHall(SceneObject& root) { return {.shell = BuildHallShell(root.AddChild("LunchHall"))}; }
+
+}  // namespace quillory
