@@ -7,6 +7,7 @@
 #include "scenes/gameplay/hud/Hud.h"
 #include "scenes/gameplay/rooms/CellBlock.h"
 #include "scenes/gameplay/rooms/Yard.h"
+#include "scenes/gameplay/rooms/hall/LunchHall.h"
 #include "scenes/gameplay/wiring/Interaction.h"
 #include "scenes/gameplay/wiring/Managers.h"
 #include "scenes/gameplay/wiring/Player.h"
@@ -33,6 +34,7 @@ void BuildGamePlay(SceneObject& root) {
   BuildEnvironment(root);
   SceneObject& block = root.AddChild("Block");
   registry.allEnvRoofs = BuildCellBlock(block).roofs;
+  registry.allEnvRoofs.push_back(BuildLunchHall(root).shell.roof);
   BuildYard(root);
   BuildPlayer(root, registry);
   BuildInteraction(root, registry);

@@ -6,9 +6,9 @@
 #include "art/canteen/HallRoof.h"
 #include "art/kit/Solids.h"
 #include "art/textures/Surfaces.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticGeometry.h"
 #include "scenes/gameplay/Layers.h"
+#include "scenes/gameplay/rooms/WindowGlass.h"
 
 namespace quillory {
 namespace {
@@ -50,6 +50,7 @@ void BuildWalls(SceneObject& fixtures) {
     const Spot spot = OnNorthWall(BayMiddle(bay), kWindowY);
     openings.push_back(Bounds::Around(spot.position, Vec3(kWindowSize, 1)));
     windows += spot(BarredWindow(kWindowSize, kThickness));
+    AddWindowPane(fixtures, kWindowSize, spot.position + kForward * 0.32f);
   }
   AddColliders(Place(fixtures, "Walls", Wall(Pierced(kOutside, openings), kHallPaint) + windows), solid);
   AddColliders(Place(fixtures, "CorridorEnd", Wall(corridorEnd, kCorridorEndPaint)), corridorEnd);
@@ -85,8 +86,8 @@ void HangLamps(SceneObject& fixtures) {
   for (int bay = 1; bay < kBays - 1; ++bay) {
     for (const float z : {-6.6f, -1.6f, 2.4f}) {
       const Vec3 hook(BayMiddle(bay) - kBayWidth / 2, kTrussBottom, z);
-      Place(fixtures, "Lamp", HallLamp(1.1f, kRed), {hook}).Get<MeshRenderer>().castsShadow = false;
-      AddLamplight(fixtures, hook + kDown * 1.5f, 0.75f, 6);
+      Place(fixtures, "Lamp", HallLamp(1.1f, kRed), {hook});
+      AddLamplight(fixtures, hook + kDown * 1.5f, 0.95f, 6.5f);
     }
   }
 }
@@ -127,14 +128,6 @@ SceneObject& AddStaticGroup(SceneObject& parent, std::string name) {
   SceneObject& group = parent.AddChild(std::move(name));
   group.Add<StaticGeometry>();
   return group;
-}
-
-Transform& AddMark(SceneObject& parent, std::string name, const Spot& spot) {
-  return parent.AddChild(std::move(name), spot.position, Euler(0, spot.yaw, 0)).transform;
-}
-
-void PlaceClutter(SceneObject& parent, const Shape& shape, const Spot& spot) {
-  Place(parent, "Clutter", shape, spot).SetLayer(Layers::kClutter);
 }
 
 }  // namespace quillory

@@ -34,9 +34,5 @@ HallShell BuildHallShell(SceneObject& hall);
 
 /// A child whose models never move, and can be shown and hidden together.
 SceneObject& AddStaticGroup(SceneObject& parent, std::string name);
-/// An empty child to stand, sit or put something at. Whoever is put there looks along its forward.
-Transform& AddMark(SceneObject& parent, std::string name, const Spot& spot);
-/// Small things without a collider, which the lower tiers draw only close by.
-void PlaceClutter(SceneObject& parent, const Shape& shape, const Spot& spot = {});
 
 }  // namespace quillory

@@ -1,12 +1,26 @@
 #pragma once
 
-#include "scenes/gameplay/rooms/hall/HallShell.h"
+#include <array>
+
+#include "scenes/gameplay/rooms/hall/HallSports.h"
+#include "scenes/gameplay/rooms/hall/HallTables.h"
+#include "scenes/gameplay/rooms/hall/Servery.h"
 
 namespace quillory {
 
-/// What the rules need of the lunch hall.
+/// What the rules need of the lunch hall. Whoever is put at one of its spots looks along the spot's forward.
 struct LunchHall {
   HallShell shell;
+  Servery servery;
+  DiningArea dining;
+  BossCorner boss;
+  GameTables games;
+  GymCorner gym;
+  BasketballCourt court;
+  Ref<Transform> doorGuardPost;
+  Ref<Transform> counterGuardPost;
+  /// At the foot of the wall, 1.3 m apart, for machines with their backs at z = 0 that face -z.
+  std::array<Ref<Transform>, 3> vendingSpots;
 };
 
 LunchHall BuildLunchHall(SceneObject& root);
