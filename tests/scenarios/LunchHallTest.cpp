@@ -78,7 +78,6 @@ TEST_F(LunchHallTest, LeavesRoomInTheBudgetForItsPeople) {
     Camera::Live()->transform.SetPose(eye, LookRotation(target - eye));
     TheRenderer().Draw();
     EXPECT_LE(TheRenderer().Stats().drawCalls, 35) << name;
-    printf("DBG %zu %d\n", triangles, int(TheRenderer().Stats().drawCalls));
   }
 }
 
