@@ -34,8 +34,8 @@ Shape MessStool(Color seat) {
 Shape GameTable(Color felt) {
   const Vec2 field(kGameTableSize.x - 0.16f, kGameTableSize.z - 0.16f);
   const Shape top = Frame(field, 0.08f, 0.09f).Painted(kWalnut).Glossy(0.4f).At(0, 0, 0.025f) +
-                    Quad(field).Painted(kCream) +
-                    Quad(field - 0.05f).Painted(felt).At(0, 0, -0.002f);
+                    Clad(Quad(field), Surface::Cloth, kCream) +
+                    Clad(Quad(field - 0.05f), Surface::Cloth, felt).At(0, 0, -0.002f);
   const Shape leg = Lathe({{0.03f, 0}, {0.055f, 0.62f}}, 6).At(field.x / 2 - 0.04f, 0, field.y / 2 - 0.04f);
   const Shape apron = Box({field.x + 0.06f, 0.11f, field.y + 0.06f}, 0).At(0, kTableHeight - 0.09f, 0);
   return top.Turned(90, 0, 0).At(0, kTableHeight - 0.002f, 0) +
@@ -46,7 +46,7 @@ Shape BossTable() {
   const Shape cloth = Lathe({{0.62f, 0.5f}, {0.6f, kTableHeight - 0.02f}, {0.58f, kTableHeight}, {0, kTableHeight}}, 16);
   const Shape hem = Lathe({{0.627f, 0.49f}, {0.62f, 0.57f}}, 16);
   const Shape runner = Quad({0.8f, 0.8f}).Turned(90, 45, 0).At(0, kTableHeight + 0.002f, 0);
-  return Pedestal(0.7f, 0.3f, 0.06f) + cloth.Painted(kPorcelain) + (hem + runner).Painted(kRed);
+  return Pedestal(0.7f, 0.3f, 0.06f) + Clad(cloth, Surface::Cloth, kPorcelain) + Clad(hem + runner, Surface::Cloth, kRed);
 }
 
 Shape Armchair() {

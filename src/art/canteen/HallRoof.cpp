@@ -16,7 +16,7 @@ Shape Truss(float span, float depth, Color paint) {
   const Vec3 foot(0, 0.1f - depth, 0);
   const Shape web = Rod(foot, {0, -0.1f, bay / 2}, 0.055f, 4) + Rod(foot, {0, -0.1f, -bay / 2}, 0.055f, 4) +
                     Box({0.13f, 0.2f, 0.44f}, 0).At(foot + kUp * 0.1f);
-  return Clad(chords + web.At(0, 0, (bay - span) / 2).Repeated(bays, kForward * bay), Surface::Metal, paint);
+  return (chords + web.At(0, 0, (bay - span) / 2).Repeated(bays, kForward * bay)).Painted(paint);
 }
 
 Shape Skylight(Vec2 size, float roofThickness) {
