@@ -1,12 +1,12 @@
 #include "scenes/gameplay/rooms/hall/LunchHall.h"
 
+#include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "scenes/gameplay/GamePlay.h"
-#include "support/Brightness.h"
+#include "support/Lighting.h"
 #include "support/PlayTest.h"
 
 namespace quillory {
@@ -81,20 +81,25 @@ TEST_F(LunchHallTest, LeavesRoomInTheBudgetForItsPeople) {
   }
 }
 
-class LunchHallPictureTest : public PlayTest {
+class LunchHallInPlayTest : public PlayTest {
  protected:
-  LunchHallPictureTest() { setup.scenes = {{"GamePlay", BuildGamePlay}}; }
+  LunchHallInPlayTest() { setup.scenes = {{"GamePlay", BuildGamePlay}}; }
 };
 
-TEST_F(LunchHallPictureTest, IsBrightByDayAndReadableByNightFromEverySide) {
+TEST_F(LunchHallInPlayTest, EverySeatCanBeWalkedUpToFromTheCorridor) {
+  Frames();
+  for (const Transform* mark : Root().FindChild("DiningArea")->FindAllInChildren<Transform>()) {
+    if (mark->object.name != "Approach") continue;
+    const Vec3 spot = mark->Position();
+    EXPECT_LT(Distance(NavigationSurface::FindPath({0, 0, kHallAisleZ}, spot).back(), spot), 0.2f) << spot.x << ", " << spot.z;
+  }
+}
+
+TEST_F(LunchHallInPlayTest, IsBrightByDayAndReadableByNightFromEverySide) {
   SetScreenSize({800, 450});
-  Environment& environment = *Root().FindInChildren<Environment>();
   for (const auto& [name, eye, target] : kViews) {
     Camera::Live()->transform.SetPose(eye, LookRotation(target - eye));
-    environment.blendFactor = 0;
-    EXPECT_GT(Brightness(Screenshot("hall-day-" + name)), 0.4f) << name;
-    environment.blendFactor = 1;
-    EXPECT_GT(Brightness(Screenshot("hall-night-" + name)), 0.2f) << name;
+    ExpectWellLit(*this, "hall", name);
   }
 }
 

@@ -32,7 +32,7 @@ CellBlock BuildCellBlock(SceneObject& block) {
                  built.booth.ceiling,  built.passage.roof};
   for (const InmateCell& cell : built.inmateCells) built.roofs.push_back(cell.shell.ceiling);
 
-  block.Add<NavigationSurface>().layers = {Layers::kDefault, Layers::kInteractable};
+  block.Add<NavigationSurface>().layers = {Layers::kDefault, Layers::kInteractable, Layers::kFurnishings};
   return built;
 }
 

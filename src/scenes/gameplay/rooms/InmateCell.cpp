@@ -6,6 +6,7 @@
 #include "art/furniture/Posters.h"
 #include "art/furniture/Stores.h"
 #include "art/furniture/Tables.h"
+#include "scenes/gameplay/Layers.h"
 
 namespace quillory {
 namespace {
@@ -87,6 +88,7 @@ InmateCell BuildInmateCell(SceneObject& block, Trade trade, const Spot& front) {
   const CellShell shell = BuildCellShell(cell, {.number = character.number, .paint = paint});
 
   SceneObject& room = shell.fixtures->AddChild("Furniture");
+  room.SetLayer(Layers::kFurnishings);
   PlaceSolid(room, "Bed", Cot(character.accent), kBedSpot);
   PlaceSolid(room, "Toilet", SteelToilet(), OnRightWall(4.4f));
   Place(room, "Rug", RagRug({1.9f, 2.4f}, character.accent), {{0, 0, 2.5f}});

@@ -10,6 +10,7 @@ namespace quillory {
 namespace {
 
 constexpr int kClutterDistance = 10;  ///< Metres.
+constexpr int kFurnishingsDistance = 15;  ///< Metres.
 
 constexpr Quality kLowTier{
     .qualityIndex = Quality::kLow, .qualityMaxMemory = 2048, .useLayerCulling = true, .mainCameraFar = 70};
@@ -28,7 +29,7 @@ QualityManager& BuildGraphicsTiers(SceneObject& root, Camera& camera, MeshRender
   SceneObject& tiers = root.AddChild("Graphics tiers");
   auto& culling = tiers.Add<LayerCulling>();
   culling.mainCam = camera;
-  culling.CullingLayerDatas = {{Layers::kClutter.Index(), kClutterDistance}};
+  culling.CullingLayerDatas = {{Layers::kClutter.Index(), kClutterDistance}, {Layers::kFurnishings.Index(), kFurnishingsDistance}};
 
   auto& quality = tiers.Add<QualityManager>();
   quality.layerCulling = culling;

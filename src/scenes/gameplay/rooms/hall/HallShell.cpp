@@ -8,6 +8,7 @@
 #include "art/textures/Surfaces.h"
 #include "engine/render/StaticGeometry.h"
 #include "scenes/gameplay/Layers.h"
+#include "scenes/gameplay/rooms/Corridor.h"
 #include "scenes/gameplay/rooms/WindowGlass.h"
 
 namespace quillory {
@@ -27,7 +28,6 @@ constexpr Color kSteelwork = Lerp(kTeal, kNavy, 0.45f);
 
 /// The cell block's corridor ends at the outer half of the west wall.
 constexpr Bounds kCorridorEnd{{12, 0, -6.4f}, {12.2f, 7.3f, 0.4f}};
-constexpr WallPaint kCorridorEndPaint{.lower = Lerp(kBlue, kSteel, 0.35f), .rail = kYellow};
 
 float BayMiddle(int bay) { return kHallInside.min.x + kBayWidth * (static_cast<float>(bay) + 0.5f); }
 
@@ -53,7 +53,7 @@ void BuildWalls(SceneObject& fixtures) {
     AddWindowPane(fixtures, kWindowSize, spot.position + kForward * 0.32f);
   }
   AddColliders(Place(fixtures, "Walls", Wall(Pierced(kOutside, openings), kHallPaint) + windows), solid);
-  AddColliders(Place(fixtures, "CorridorEnd", Wall(corridorEnd, kCorridorEndPaint)), corridorEnd);
+  AddColliders(Place(fixtures, "CorridorEnd", Wall(corridorEnd, kCorridorPaint)), corridorEnd);
 
   const Shape pier = Clad(BoxBetween({-0.2f, 0, -0.16f}, {0.2f, 6, 0.02f}, 0.025f), Surface::Plaster, kSteelwork);
   for (int bay = 1; bay < kBays; ++bay) {
@@ -117,16 +117,18 @@ SceneObject& BuildDoor(SceneObject& hall, SceneObject& fixtures) {
 }  // namespace
 
 HallShell BuildHallShell(SceneObject& hall) {
-  SceneObject& fixtures = AddStaticGroup(hall, "Fixtures");
+  SceneObject& fixtures = hall.AddChild("Fixtures");
+  fixtures.Add<StaticGeometry>();
   BuildFloor(fixtures);
   BuildWalls(fixtures);
   HangLamps(fixtures);
   return {.fixtures = fixtures, .roof = BuildRoof(hall), .doorHinge = BuildDoor(hall, fixtures)};
 }
 
-SceneObject& AddStaticGroup(SceneObject& parent, std::string name) {
+SceneObject& AddFurnitureGroup(SceneObject& parent, std::string name) {
   SceneObject& group = parent.AddChild(std::move(name));
   group.Add<StaticGeometry>();
+  group.SetLayer(Layers::kFurnishings);
   return group;
 }
 

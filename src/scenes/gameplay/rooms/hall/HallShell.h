@@ -32,7 +32,7 @@ inline constexpr float kHallDoorOpenYaw = 165;
 /// The empty hall with its windows, roof, lamps and door.
 HallShell BuildHallShell(SceneObject& hall);
 
-/// A child whose models never move, and can be shown and hidden together.
-SceneObject& AddStaticGroup(SceneObject& parent, std::string name);
+/// A child for furniture that never moves, and is shown and hidden together.
+SceneObject& AddFurnitureGroup(SceneObject& parent, std::string name);
 
 }  // namespace quillory

@@ -45,7 +45,7 @@ GameTableSpots AddGameTable(SceneObject& group, float x, const std::string& name
 }  // namespace
 
 DiningArea BuildDiningArea(SceneObject& hall) {
-  DiningArea area{.group = AddStaticGroup(hall, "DiningArea")};
+  DiningArea area{.group = AddFurnitureGroup(hall, "DiningArea")};
   AddMessTable(area, {17.4f, 0, -0.6f}, kOrange);
   AddMessTable(area, {22.6f, 0, -0.6f}, kYellow);
   AddMessTable(area, {23.2f, 0, -5.4f}, kOrange);
@@ -53,7 +53,7 @@ DiningArea BuildDiningArea(SceneObject& hall) {
 }
 
 BossCorner BuildBossCorner(SceneObject& hall) {
-  SceneObject& group = AddStaticGroup(hall, "BossCorner");
+  SceneObject& group = AddFurnitureGroup(hall, "BossCorner");
   SceneObject& corner = Mark(group, "Corner", {{28.3f, 0, 2.9f}, 90}).object;
   constexpr Vec3 kChair{0, 0, 0.95f};
   Place(corner, "Rug", Carpet(CarpetWeave({.field = kNavy, .border = kRed.Shaded(0.7f)})).Scaled({1.2f, 1, 1.35f}),
@@ -77,7 +77,7 @@ BossCorner BuildBossCorner(SceneObject& hall) {
 }
 
 GameTables BuildGameTables(SceneObject& hall) {
-  SceneObject& group = AddStaticGroup(hall, "GameTables");
+  SceneObject& group = AddFurnitureGroup(hall, "GameTables");
   return {.group = group,
           .cups = AddGameTable(group, 16, "CUPS", kBlue, true),
           .cards = AddGameTable(group, 19.6f, "CARDS", Lerp(kGreen, kTeal, 0.4f).Shaded(0.75f), true),

@@ -57,7 +57,8 @@ LunchHall BuildLunchHall(SceneObject& root) {
   const HallShell shell = BuildHallShell(hall);
   SceneObject& fixtures = *shell.fixtures;
   DressWalls(fixtures);
-  DressFloor(fixtures);
+  SceneObject& furniture = AddFurnitureGroup(hall, "Furniture");
+  DressFloor(furniture);
   const auto vendingSpot = [&](float z) -> Transform& { return Mark(hall, "VendingSpot", OnWestWall(kVendingZ + z)); };
   return {
       .shell = shell,
@@ -65,7 +66,7 @@ LunchHall BuildLunchHall(SceneObject& root) {
       .dining = BuildDiningArea(hall),
       .boss = BuildBossCorner(hall),
       .games = BuildGameTables(hall),
-      .gym = BuildGymCorner(hall, fixtures),
+      .gym = BuildGymCorner(hall, furniture),
       .court = BuildBasketballCourt(fixtures),
       .doorGuardPost = AddGuardPost(fixtures, {{13.85f, 0, -5.1f}, 90}),
       .counterGuardPost = AddGuardPost(fixtures, {{26.1f, 0, 0.6f}, -90}),

@@ -74,8 +74,8 @@ Shape Food() {
 Servery BuildServery(SceneObject& hall, SceneObject& fixtures) {
   SceneObject& kitchen = Mark(fixtures, "Kitchen", kKitchenSpot).object;
   BuildRoom(kitchen);
-  BuildFittings(kitchen);
-  SceneObject& food = AddStaticGroup(hall, "Food");
+  BuildFittings(AddFurnitureGroup(kitchen, "Fittings"));
+  SceneObject& food = AddFurnitureGroup(hall, "Food");
   Place(food, "Dishes", Food(), kKitchenSpot);
   return {.food = food,
           .chefSpot = Mark(kitchen, "ChefSpot", {{0, 0, kCounterBack + 0.45f}, 180}),
