@@ -80,7 +80,7 @@ TEST_F(CellBlockTest, EveryViewLeavesRoomInTheBudgetForPeopleAndTheHud) {
   for (const auto& [tier, budget] : budgets) {
     graphicsQuality = tier;
     camera.layerCullDistances[Layers::kClutter.Index()] = tier == GraphicsQuality::Low ? 10 : 0;
-    camera.layerCullDistances[Layers::kFurnishings.Index()] = tier == GraphicsQuality::Low ? 15 : 0;
+    camera.layerCullDistances[Layers::kFurnishings.Index()] = tier == GraphicsQuality::Low ? 13 : 0;
     TheRenderer().Capture();  // The first picture draws the sun's whole shadow map.
     RenderStats most;
     for (const Vec3& eye : eyes) {

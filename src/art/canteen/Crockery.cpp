@@ -10,9 +10,7 @@ namespace {
 
 using namespace Palette;
 
-Shape Heap(float radius, float height) {
-  return Lathe({{radius, 0}, {radius * 0.7f, height * 0.7f}, {0, height}}, 6);
-}
+Shape Heap(float radius, float height) { return Lathe({{radius, 0}, {radius * 0.7f, height * 0.7f}, {0, height}}, 6); }
 
 /// A rectangular dish with sloping sides.
 Shape Dish(Vec3 size) {
@@ -37,20 +35,22 @@ Shape TrayStack(int count) {
 }
 
 Shape Meal(Color tray) {
-  const Shape food = Heap(0.075f, 0.06f).Painted(Lerp(kCream, kYellow, 0.4f)).At(-0.1f, 0, 0.04f) +
-                     Heap(0.055f, 0.04f).Painted(kGreen).At(0.03f, 0, 0.05f) +
-                     Tube({{-0.12f, 0.02f, -0.06f}, {-0.03f, 0.02f, -0.085f}, {0.06f, 0.02f, -0.06f}}, 0.022f, 5)
-                         .Painted(kRust) +
-                     Box({0.06f, 0.1f, 0.06f}, 0).Painted(kPorcelain).At(0.14f, 0.05f, 0.06f) +
-                     Box({0.062f, 0.035f, 0.062f}, 0).Painted(kBlue).At(0.14f, 0.055f, 0.06f);
+  const Shape food =
+      Heap(0.075f, 0.06f).Painted(Lerp(kCream, kYellow, 0.4f)).At(-0.1f, 0, 0.04f) +
+      Heap(0.055f, 0.04f).Painted(kGreen).At(0.03f, 0, 0.05f) +
+      Tube({{-0.12f, 0.02f, -0.06f}, {-0.03f, 0.02f, -0.085f}, {0.06f, 0.02f, -0.06f}}, 0.022f, 5).Painted(kRust) +
+      Box({0.06f, 0.1f, 0.06f}, 0).Painted(kPorcelain).At(0.14f, 0.05f, 0.06f) +
+      Box({0.062f, 0.035f, 0.062f}, 0).Painted(kBlue).At(0.14f, 0.055f, 0.06f);
   return Tray(tray) + food.At(0, 0.01f, 0);
 }
 
 Shape StockPot(float radius, Color soup) {
   const float height = radius * 1.5f;
-  const Shape pot =
-      Lathe({{radius, 0}, {radius, height}, {radius * 1.1f, height}, {radius * 0.92f, height + 0.015f},
-             {radius * 0.92f, height * 0.85f}});
+  const Shape pot = Lathe({{radius, 0},
+                           {radius, height},
+                           {radius * 1.1f, height},
+                           {radius * 0.92f, height + 0.015f},
+                           {radius * 0.92f, height * 0.85f}});
   const Shape handle = Box({0.07f, 0.025f, radius * 0.7f}, 0).At(radius + 0.03f, height * 0.8f, 0).Symmetric();
   const Shape ladle = Rod({0, height * 0.7f, 0}, {radius * 0.8f, height * 1.6f, radius * 0.5f}, 0.013f, 4);
   return (pot.Painted(kChrome) + (handle + ladle).Painted(kCharcoal)).Glossy() +

@@ -71,7 +71,8 @@ Shape Mural() {
 
 Shape NoticeBoard() {
   constexpr Vec2 kCork{1.4f, 0.9f};
-  Shape board = Frame(kCork, 0.05f, 0.05f).Painted(kWalnut).At(0, 0, -0.025f) + Quad(kCork).Painted(kPine).At(0, 0, -0.01f);
+  Shape board =
+      Frame(kCork, 0.05f, 0.05f).Painted(kWalnut).At(0, 0, -0.025f) + Quad(kCork).Painted(kPine).At(0, 0, -0.01f);
   for (int i = 0; i < 5; ++i) {
     const Shape lines = Stroke({-0.09f, 0.05f}, {0.09f, 0.05f}, 0.014f).Repeated(4, kDown * 0.05f);
     const Shape note = Quad({0.26f, 0.34f}).Painted(Lerp(kPaperColors[i], kWhite, 0.55f)) +

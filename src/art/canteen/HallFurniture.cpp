@@ -12,7 +12,7 @@ namespace {
 using namespace Palette;
 
 Shape Pedestal(float height, float foot, float radius) {
-  return Lathe({{foot, 0}, {foot, 0.025f}, {radius, 0.06f}, {radius, height}}, 8).Painted(kIron).Glossy();
+  return Lathe({{foot, 0}, {radius, 0.06f}, {radius, height}}, 8).Painted(kIron).Glossy();
 }
 
 }  // namespace
@@ -21,14 +21,16 @@ Shape MessTable() {
   const Vec3 size = kMessTableSize;
   const Shape top = Box({size.x - 0.06f, 0.05f, size.z - 0.06f}, 0).At(0, size.y - 0.025f, 0);
   const Shape edge = Box({size.x, 0.07f, size.z}, 0.02f).At(0, size.y - 0.04f, 0);
-  const Shape trestle = Tube(Filleted({{0, 0, -0.36f}, {0, 0.68f, -0.26f}, {0, 0.68f, 0.26f}, {0, 0, 0.36f}}, 0.1f, 2), 0.04f, 6);
-  const Shape frame = trestle.At(size.x / 2 - 0.15f, 0, 0).Symmetric() + Box({size.x - 0.3f, 0.08f, 0.08f}, 0).At(0, 0.66f, 0);
+  const Shape trestle =
+      Tube(Filleted({{0, 0, -0.36f}, {0, 0.68f, -0.26f}, {0, 0.68f, 0.26f}, {0, 0, 0.36f}}, 0.1f, 2), 0.04f, 6);
+  const Shape frame =
+      trestle.At(size.x / 2 - 0.15f, 0, 0).Symmetric() + Box({size.x - 0.3f, 0.08f, 0.08f}, 0).At(0, 0.66f, 0);
   return (Clad(top, Surface::Planks, kPine) + (edge + frame).Painted(kNavy)).Glossy(0.3f);
 }
 
 Shape MessStool(Color seat) {
   return Pedestal(kSeatHeight - 0.05f, 0.14f, 0.04f) +
-         Cylinder(0.2f, 0.07f, 12, 0.022f).Painted(seat).Glossy(0.4f).At(0, kSeatHeight - 0.035f, 0);
+         Lathe({{0, -0.07f}, {0.2f, -0.06f}, {0.19f, 0}, {0, 0}}, 12).Painted(seat).Glossy(0.4f).At(0, kSeatHeight, 0);
 }
 
 Shape GameTable(Color felt) {
@@ -43,10 +45,12 @@ Shape GameTable(Color felt) {
 }
 
 Shape BossTable() {
-  const Shape cloth = Lathe({{0.62f, 0.5f}, {0.6f, kTableHeight - 0.02f}, {0.58f, kTableHeight}, {0, kTableHeight}}, 16);
+  const Shape cloth =
+      Lathe({{0.62f, 0.5f}, {0.6f, kTableHeight - 0.02f}, {0.58f, kTableHeight}, {0, kTableHeight}}, 16);
   const Shape hem = Lathe({{0.627f, 0.49f}, {0.62f, 0.57f}}, 16);
   const Shape runner = Quad({0.8f, 0.8f}).Turned(90, 45, 0).At(0, kTableHeight + 0.002f, 0);
-  return Pedestal(0.7f, 0.3f, 0.06f) + Clad(cloth, Surface::Cloth, kPorcelain) + Clad(hem + runner, Surface::Cloth, kRed);
+  return Pedestal(0.7f, 0.3f, 0.06f) + Clad(cloth, Surface::Cloth, kPorcelain) +
+         Clad(hem + runner, Surface::Cloth, kRed);
 }
 
 Shape Armchair() {
@@ -54,7 +58,8 @@ Shape Armchair() {
   const Shape body = Box({0.8f, 0.22f, 0.6f}, 0.03f).At(0, 0.2f, 0.08f) +
                      RoundedBox({0.86f, 1.15f, 0.2f}, 0.09f).Turned(7, 0, 0).At(0, 0.76f, 0.4f) +
                      RoundedBox({0.18f, 0.56f, 0.66f}, 0.08f).At(0.43f, 0.38f, 0.08f).Symmetric();
-  const Shape buttons = Rivet(0.022f).At(-0.22f, 0.8f, 0.304f).Repeated(3, kRight * 0.22f).Repeated(2, {0, 0.28f, 0.034f});
+  const Shape buttons =
+      Rivet(0.022f).At(-0.22f, 0.8f, 0.304f).Repeated(3, kRight * 0.22f).Repeated(2, {0, 0.28f, 0.034f});
   const Shape feet = Rod({0.4f, 0, -0.16f}, {0.4f, 0.12f, -0.16f}, 0.045f).Symmetric().Repeated(2, kForward * 0.52f);
   return (body.Painted(kPurple.Shaded(0.7f)) + cushion.Painted(kPurple) + (buttons + feet).Painted(kGold)).Glossy(0.4f);
 }
@@ -74,11 +79,18 @@ Shape WetFloorSign() {
 }
 
 Shape PottedPalm() {
-  const Shape blade = Extrusion({{0, 0}, {0.1f, 0.25f}, {0.13f, 0.5f}, {0.08f, 0.72f}, {0, 0.9f}, {-0.08f, 0.72f},
-                                 {-0.13f, 0.5f}, {-0.1f, 0.25f}}, 0.008f)
+  const Shape blade = Extrusion({{0, 0},
+                                 {0.1f, 0.25f},
+                                 {0.13f, 0.5f},
+                                 {0.08f, 0.72f},
+                                 {0, 0.9f},
+                                 {-0.08f, 0.72f},
+                                 {-0.13f, 0.5f},
+                                 {-0.1f, 0.25f}},
+                                0.008f)
                           .Warped([](Vec3 p) { return p + kForward * p.y * p.y * 0.45f; });
-  const Shape crown = blade.Turned(38, 0, 0).Around(6).Painted(kGreen.Shaded(0.7f)) +
-                      blade.Turned(5, 30, 0).Around(5).Painted(kGreen);
+  const Shape crown =
+      blade.Turned(38, 0, 0).Around(6).Painted(kGreen.Shaded(0.7f)) + blade.Turned(5, 30, 0).Around(5).Painted(kGreen);
   return Lathe({{0.17f, 0}, {0.25f, 0.4f}, {0.28f, 0.4f}, {0.28f, 0.47f}, {0, 0.44f}}, 10).Painted(kClay) +
          Rod(kUp * 0.4f, kUp * 1.15f, 0.045f).Painted(kWalnut) + crown.At(0, 1.1f, 0);
 }

@@ -23,7 +23,9 @@ Shape Carcass(float length, Surface surface, Color paint, Color top = kChrome) {
   const float half = length / 2;
   return Clad(BoxBetween({-half, 0.12f, kFront + 0.04f}, {half, kWorktopHeight - 0.06f, 0}, 0), surface, paint) +
          BoxBetween({-half, 0, kFront + 0.1f}, {half, 0.12f, 0}, 0).Painted(kCharcoal) +
-         BoxBetween({-half, kWorktopHeight - 0.07f, kFront}, {half, kWorktopHeight, 0.01f}, 0.018f).Painted(top).Glossy();
+         BoxBetween({-half, kWorktopHeight - 0.07f, kFront}, {half, kWorktopHeight, 0.01f}, 0.018f)
+             .Painted(top)
+             .Glossy();
 }
 
 }  // namespace
@@ -31,14 +33,16 @@ Shape Carcass(float length, Surface surface, Color paint, Color top = kChrome) {
 Shape ServingCounter(float length) {
   const Shape rails = Rod({-length / 2, 0.82f, kFront - 0.06f}, {length / 2, 0.82f, kFront - 0.06f}, 0.02f)
                           .Repeated(3, -kForward * 0.1f);
-  const Shape bracket = Extrusion({{0, 0.8f}, {0.33f, 0.8f}, {0, 0.58f}}, 0.03f).Turned(0, 90, 0).At(0, 0, kFront + 0.04f);
+  const Shape bracket =
+      Extrusion({{0, 0.8f}, {0.33f, 0.8f}, {0, 0.58f}}, 0.03f).Turned(0, 90, 0).At(0, 0, kFront + 0.04f);
   return Carcass(length, Surface::WallTile, kTeal) +
          (rails.Painted(kChrome) + Spread(bracket, RoundToInt(length / 1.3f), length).Painted(kSteel)).Glossy();
 }
 
 Shape HeatLamps(float length) {
   const float half = length / 2;
-  const Shape gantry = Tube(Filleted({{-half, 0, 0}, {-half, 0.62f, 0}, {half, 0.62f, 0}, {half, 0, 0}}, 0.1f), 0.02f, 5);
+  const Shape gantry =
+      Tube(Filleted({{-half, 0, 0}, {-half, 0.62f, 0}, {half, 0.62f, 0}, {half, 0, 0}}, 0.1f), 0.02f, 5);
   const Shape lamp = Lathe({{0.1f, 0.47f}, {0.07f, 0.56f}, {0, 0.62f}}, 8).Painted(kCopper) +
                      Lathe({{0, 0.43f}, {0.08f, 0.48f}}, 8).Painted(kYellow).Glowing();
   return (gantry.Painted(kChrome) + Spread(lamp, 3, length)).Glossy();
@@ -60,8 +64,8 @@ Shape Stove() {
 }
 
 Shape CookerHood(float flueTop) {
-  const Shape canopy = Extrusion({{-1.05f, 0}, {1.05f, 0}, {1.05f, 0.14f}, {0.35f, 0.6f}, {-0.35f, 0.6f}, {-1.05f, 0.14f}},
-                                 0.8f, 0.02f);
+  const Shape canopy =
+      Extrusion({{-1.05f, 0}, {1.05f, 0}, {1.05f, 0.14f}, {0.35f, 0.6f}, {-0.35f, 0.6f}, {-1.05f, 0.14f}}, 0.8f, 0.02f);
   return Clad(canopy.At(0, 0, -0.4f) + BoxBetween({-0.3f, 0.6f, -0.6f}, {0.3f, flueTop, 0}), Surface::Metal, kSteel)
       .Glossy();
 }
@@ -70,7 +74,8 @@ Shape Fridge() {
   const Shape door = Box({0.56f, 1.8f, 0.07f}, 0.025f).Painted(kMint).At(0.29f, 1.07f, kFront + 0.03f) +
                      Box({0.04f, 0.5f, 0.05f}).Painted(kChrome).At(0.08f, 1.15f, kFront - 0.03f);
   const Shape note = Quad({0.16f, 0.2f}).Turned(0, 0, 8).Painted(kYellow).At(0.34f, 1.5f, kFront - 0.008f);
-  return (BoxBetween({-0.6f, 0, kFront + 0.05f}, {0.6f, 2.02f, 0}, 0.04f).Painted(kMint.Shaded(0.8f)) + door.Symmetric())
+  return (BoxBetween({-0.6f, 0, kFront + 0.05f}, {0.6f, 2.02f, 0}, 0.04f).Painted(kMint.Shaded(0.8f)) +
+          door.Symmetric())
              .Glossy() +
          note;
 }

@@ -16,7 +16,8 @@ Shape Net() {
   const auto knot = [](float radius, float drop, float yaw) {
     return Euler(0, yaw, 0) * Vec3(0, -drop, radius * kRimRadius);
   };
-  const Shape cord = Tube({knot(1, 0, 0), knot(0.8f, 0.15f, 18), knot(0.64f, 0.3f, 36), knot(0.58f, 0.46f, 54)}, 0.009f, 3);
+  const Shape cord =
+      Tube({knot(1, 0, 0), knot(0.8f, 0.15f, 18), knot(0.64f, 0.3f, 36), knot(0.58f, 0.46f, 54)}, 0.009f, 3);
   return cord.Symmetric().Around(10).Painted(kWhite);
 }
 

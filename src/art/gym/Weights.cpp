@@ -12,8 +12,10 @@ using namespace Palette;
 
 Shape WeightedBar(float grip, float radius, Color plates) {
   const float end = grip / 2 + radius * 0.8f;
-  const Shape weight = Lathe({{0, grip / 2}, {radius, grip / 2}, {radius, end - 0.02f}, {radius * 0.7f, end}, {0, end}}, 10);
-  const Shape half = weight.Painted(plates) + Lathe({{0.02f, 0}, {0.02f, end + 0.03f}, {0, end + 0.03f}}, 5).Painted(kChrome);
+  const Shape weight =
+      Lathe({{0, grip / 2}, {radius, grip / 2}, {radius, end - 0.02f}, {radius * 0.7f, end}, {0, end}}, 10);
+  const Shape half =
+      weight.Painted(plates) + Lathe({{0.02f, 0}, {0.02f, end + 0.03f}, {0, end + 0.03f}}, 5).Painted(kChrome);
   return half.Turned(0, 0, 90).Symmetric().Glossy();
 }
 
@@ -34,7 +36,8 @@ Shape Dumbbell(Color plates) { return WeightedBar(0.15f, kDumbbellRadius, plates
 
 Shape DumbbellRack() {
   constexpr float kLowerTier = 0.36f;
-  const Shape side = Tube({{0.72f, 0, -0.26f}, {0.72f, 0.78f, -0.12f}, {0.72f, 0.78f, 0.12f}, {0.72f, 0, 0.26f}}, 0.035f, 6);
+  const Shape side =
+      Tube({{0.72f, 0, -0.26f}, {0.72f, 0.78f, -0.12f}, {0.72f, 0.78f, 0.12f}, {0.72f, 0, 0.26f}}, 0.035f, 6);
   Shape rack = side.Symmetric().Painted(kYellow);
   for (const float top : {kLowerTier, kDumbbellRackHeight}) {
     rack += Box({1.44f, 0.04f, 0.36f}).Painted(kIron).At(0, top - 0.02f, 0);

@@ -34,7 +34,7 @@ void BuildGamePlay(SceneObject& root) {
   BuildEnvironment(root);
   SceneObject& block = root.AddChild("Block");
   registry.allEnvRoofs = BuildCellBlock(block).roofs;
-  registry.allEnvRoofs.push_back(BuildLunchHall(root).shell.roof);
+  registry.allEnvRoofs.push_back(BuildLunchHall(block).shell.roof);
   BuildYard(root);
   BuildPlayer(root, registry);
   BuildInteraction(root, registry);

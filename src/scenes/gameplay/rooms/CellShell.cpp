@@ -82,7 +82,7 @@ void BuildServices(SceneObject& fixtures) {
   constexpr float kRun = kCellHalfWidth - 0.13f;
   const Shape main = Pipe({{kRun, 2.88f, 0.1f}, {kRun, 2.88f, 5.05f}, {kRun, -0.1f, 5.05f}}, 0.07f, kRed.Shaded(0.9f)) +
                      Valve().Turned(0, 90, 0).At(kRun - 0.04f, 1.85f, 5.05f);
-  Place(fixtures, "Pipes", main + OnLeftWall(4.3f, 2.72f)(Vent({0.6f, 0.33f})));
+  Place(fixtures, "Pipes", main + OnLeftWall(4.3f, 2.72f)(Vent({0.6f, 0.33f}))).SetLayer(Layers::kFurnishings);
   constexpr Vec3 kLamp{0, kCellHeight, 2.65f};
   Place(fixtures, "Lamp", PendantLamp(0.5f), {kLamp}).Get<MeshRenderer>().castsShadow = false;
   AddLamplight(fixtures, kLamp + kDown * 0.8f, 1.05f, 5);
@@ -103,7 +103,7 @@ SceneObject& BuildBackWall(SceneObject& cell, const CellPlan& plan) {
   object.Add<StaticGeometry>();
   AddColliders(object, {slab});
   AddWindowPane(object, kWindowSize, kWindowCenter + kForward * (kBackWallThickness * 0.8f));
-  PlaceSolid(object, "Radiator", Radiator(9));
+  PlaceSolid(object, "Radiator", Radiator(9)).SetLayer(Layers::kFurnishings);
   Place(object, "Lamp", CagedLamp(), {kUp * 3.f});
   AddLamplight(object, {0, 2.7f, -0.7f}, 0.35f, 4);
   return object;

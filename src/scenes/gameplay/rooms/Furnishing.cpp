@@ -29,6 +29,12 @@ Transform& Mark(SceneObject& parent, std::string name, const Spot& spot) {
   return parent.AddChild(std::move(name), spot.position, Euler(0, spot.yaw, 0)).transform;
 }
 
+SceneObject& AddFurnishings(SceneObject& parent, std::string name) {
+  SceneObject& furnishings = parent.AddChild(std::move(name));
+  furnishings.SetLayer(Layers::kFurnishings);
+  return furnishings;
+}
+
 void AddColliders(SceneObject& object, const Blocks& blocks) {
   for (const Bounds& block : blocks) object.Add<BoxCollider>(block.Size(), block.Center());
 }

@@ -24,6 +24,8 @@ SceneObject& PlaceSolid(SceneObject& parent, std::string name, const Shape& shap
 SceneObject& PlaceClutter(SceneObject& parent, std::string name, const Shape& shape, const Spot& spot = {});
 /// An empty child that names a place.
 Transform& Mark(SceneObject& parent, std::string name, const Spot& spot);
+/// An empty child for fixed furniture, which the lower tiers leave out from afar.
+SceneObject& AddFurnishings(SceneObject& parent, std::string name = "Furniture");
 void AddColliders(SceneObject& object, const Blocks& blocks);
 /// A warm light that never changes.
 void AddLamplight(SceneObject& parent, Vec3 position, float intensity, float range);

@@ -53,7 +53,7 @@ CellShell BuildGuardsBooth(SceneObject& block, const Spot& front) {
   const CellShell shell =
       BuildCellShell(booth, {.paint = {.lower = kSteel, .rail = kNavy, .upper = kChrome}, .isBarred = false});
   BuildFront(*shell.fixtures);
-  Furnish(shell.fixtures->AddChild("Furniture"));
+  Furnish(AddFurnishings(*shell.fixtures));
   AddWindowPane(booth, kWindow, kWindowCenter);
   return shell;
 }

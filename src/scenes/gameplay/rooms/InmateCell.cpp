@@ -6,7 +6,6 @@
 #include "art/furniture/Posters.h"
 #include "art/furniture/Stores.h"
 #include "art/furniture/Tables.h"
-#include "scenes/gameplay/Layers.h"
 
 namespace quillory {
 namespace {
@@ -87,8 +86,7 @@ InmateCell BuildInmateCell(SceneObject& block, Trade trade, const Spot& front) {
   const WallPaint paint{.lower = character.wall, .upper = Lerp(kCream, character.wall, 0.14f)};
   const CellShell shell = BuildCellShell(cell, {.number = character.number, .paint = paint});
 
-  SceneObject& room = shell.fixtures->AddChild("Furniture");
-  room.SetLayer(Layers::kFurnishings);
+  SceneObject& room = AddFurnishings(*shell.fixtures);
   PlaceSolid(room, "Bed", Cot(character.accent), kBedSpot);
   PlaceSolid(room, "Toilet", SteelToilet(), OnRightWall(4.4f));
   Place(room, "Rug", RagRug({1.9f, 2.4f}, character.accent), {{0, 0, 2.5f}});

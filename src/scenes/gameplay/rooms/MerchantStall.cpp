@@ -51,7 +51,7 @@ MerchantStall BuildMerchantStall(SceneObject& block, const Spot& front) {
   const WallPaint paint{.lower = Lerp(kRust, kPurple, 0.3f), .rail = kGold, .upper = Lerp(kCream, kOrange, 0.25f)};
   const CellShell shell = BuildCellShell(stall, {.paint = paint, .isBarred = false});
   BuildShopFront(*shell.fixtures);
-  SceneObject& room = shell.fixtures->AddChild("Furniture");
+  SceneObject& room = AddFurnishings(*shell.fixtures);
   Stock(room);
   return {
       .shell = shell,

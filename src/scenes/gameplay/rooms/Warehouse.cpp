@@ -100,7 +100,7 @@ Warehouse BuildWarehouse(SceneObject& block) {
   fixtures.Add<StaticGeometry>();
   BuildFront(fixtures);
   BuildRoom(fixtures);
-  SceneObject& room = fixtures.AddChild("Furniture");
+  SceneObject& room = AddFurnishings(fixtures);
   Stock(room);
 
   SceneObject& shutter =

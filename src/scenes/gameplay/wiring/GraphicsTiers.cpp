@@ -9,8 +9,8 @@
 namespace quillory {
 namespace {
 
-constexpr int kClutterDistance = 10;  ///< Metres.
-constexpr int kFurnishingsDistance = 15;  ///< Metres.
+constexpr int kClutterDistance = 10;      ///< Metres.
+constexpr int kFurnishingsDistance = 13;  ///< Metres.
 
 constexpr Quality kLowTier{
     .qualityIndex = Quality::kLow, .qualityMaxMemory = 2048, .useLayerCulling = true, .mainCameraFar = 70};
@@ -29,7 +29,8 @@ QualityManager& BuildGraphicsTiers(SceneObject& root, Camera& camera, MeshRender
   SceneObject& tiers = root.AddChild("Graphics tiers");
   auto& culling = tiers.Add<LayerCulling>();
   culling.mainCam = camera;
-  culling.CullingLayerDatas = {{Layers::kClutter.Index(), kClutterDistance}, {Layers::kFurnishings.Index(), kFurnishingsDistance}};
+  culling.CullingLayerDatas = {{Layers::kClutter.Index(), kClutterDistance},
+                               {Layers::kFurnishings.Index(), kFurnishingsDistance}};
 
   auto& quality = tiers.Add<QualityManager>();
   quality.layerCulling = culling;

@@ -121,14 +121,13 @@ HallShell BuildHallShell(SceneObject& hall) {
   fixtures.Add<StaticGeometry>();
   BuildFloor(fixtures);
   BuildWalls(fixtures);
-  HangLamps(fixtures);
+  HangLamps(AddFurnishings(fixtures, "Lamps"));
   return {.fixtures = fixtures, .roof = BuildRoof(hall), .doorHinge = BuildDoor(hall, fixtures)};
 }
 
 SceneObject& AddFurnitureGroup(SceneObject& parent, std::string name) {
-  SceneObject& group = parent.AddChild(std::move(name));
+  SceneObject& group = AddFurnishings(parent, std::move(name));
   group.Add<StaticGeometry>();
-  group.SetLayer(Layers::kFurnishings);
   return group;
 }
 

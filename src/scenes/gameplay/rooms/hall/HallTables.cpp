@@ -25,7 +25,7 @@ void AddMessTable(DiningArea& area, Vec3 position, Color stools) {
       const float seat = kMessTableSize.z / 2 + kSeatToEdge;
       PlaceSolid(table, "Stool", MessStool(stools), at(seat));
       area.seats.push_back({Mark(table, "Seat", at(seat)), Mark(table, "Approach", at(seat + 0.65f))});
-      if (x != 0) things += at(0.25f)(Meal(x < 0 ? kSky : kChrome));
+      if (x < 0) things += at(0.25f)(Meal(kSky));
     }
   }
   PlaceClutter(table, "Meals", things, {kTableTop});

@@ -52,12 +52,12 @@ Transform& AddGuardPost(SceneObject& fixtures, const Spot& spot) {
 
 }  // namespace
 
-LunchHall BuildLunchHall(SceneObject& root) {
-  SceneObject& hall = root.AddChild("LunchHall");
+LunchHall BuildLunchHall(SceneObject& block) {
+  SceneObject& hall = block.AddChild("LunchHall");
   const HallShell shell = BuildHallShell(hall);
   SceneObject& fixtures = *shell.fixtures;
-  DressWalls(fixtures);
   SceneObject& furniture = AddFurnitureGroup(hall, "Furniture");
+  DressWalls(furniture);
   DressFloor(furniture);
   const auto vendingSpot = [&](float z) -> Transform& { return Mark(hall, "VendingSpot", OnWestWall(kVendingZ + z)); };
   return {
@@ -67,7 +67,7 @@ LunchHall BuildLunchHall(SceneObject& root) {
       .boss = BuildBossCorner(hall),
       .games = BuildGameTables(hall),
       .gym = BuildGymCorner(hall, furniture),
-      .court = BuildBasketballCourt(fixtures),
+      .court = BuildBasketballCourt(furniture),
       .doorGuardPost = AddGuardPost(fixtures, {{13.85f, 0, -5.1f}, 90}),
       .counterGuardPost = AddGuardPost(fixtures, {{26.1f, 0, 0.6f}, -90}),
       .vendingSpots = {vendingSpot(-1.3f), vendingSpot(0), vendingSpot(1.3f)},

@@ -23,6 +23,7 @@ struct LunchHall {
   std::array<Ref<Transform>, 3> vendingSpots;
 };
 
-LunchHall BuildLunchHall(SceneObject& root);
+/// Below the block, so that it is part of its walkable area.
+LunchHall BuildLunchHall(SceneObject& block);
 
 }  // namespace quillory

@@ -64,8 +64,8 @@ Shape Food() {
                        FoodPan(kRust, 3).At(-1.15f, 0, 0) + FoodPan(kOrange, 4).At(1.15f, 0, 0) +
                        FoodPan(kPine, 5).At(1.75f, 0, 0) + FruitBowl().At(2.35f, 0, 0) +
                        TrayStack(7).At(-3.05f, 0, -0.1f) + StockPot(0.2f, kRed).At(3.05f, 0, 0);
-  const Shape cooking = StockPot(0.28f, kOlive).At(-0.45f, 0, 0) + StockPot(0.2f, kOrange).At(0.45f, 0, 0) +
-                        TrayStack(4).At(-1.6f, 0, 0);
+  const Shape cooking =
+      StockPot(0.28f, kOlive).At(-0.45f, 0, 0) + StockPot(0.2f, kOrange).At(0.45f, 0, 0) + TrayStack(4).At(-1.6f, 0, 0);
   return (served.At(0, 0, kCounterMiddle) + cooking.At(0, 0, -kWorktopDepth / 2)).At(0, kWorktopHeight, 0);
 }
 
@@ -74,7 +74,7 @@ Shape Food() {
 Servery BuildServery(SceneObject& hall, SceneObject& fixtures) {
   SceneObject& kitchen = Mark(fixtures, "Kitchen", kKitchenSpot).object;
   BuildRoom(kitchen);
-  BuildFittings(AddFurnitureGroup(kitchen, "Fittings"));
+  BuildFittings(AddFurnishings(kitchen));
   SceneObject& food = AddFurnitureGroup(hall, "Food");
   Place(food, "Dishes", Food(), kKitchenSpot);
   return {.food = food,
