@@ -59,6 +59,19 @@ TEST_F(CellBlockTest, GuardsCanWalkToEverySpotFromWhereThePlayerCannotGo) {
   EXPECT_EQ(Physics::CastRay({PlaceOf("GateSpot") + kUp, -kRight}, 3).value().object->GetLayer(), Layers::kZones);
 }
 
+TEST_F(CellBlockTest, EveryRoomHasAFloorAndNoGapInItsWalls) {
+  Frames();
+  for (const View& view : kViews) {
+    for (int yaw = 0; yaw < 360; yaw += 2) {
+      const Vec3 from = Flat(view.eye) + kUp * 0.9f;
+      const Vec3 way = Euler(0, float(yaw) + 0.3f, 0) * kForward;
+      const std::optional<Hit> wall = Physics::CastRay({from, way}, 60);
+      ASSERT_TRUE(wall) << view.name << ' ' << yaw;
+      ASSERT_TRUE(Physics::CastRay({wall->point - way * 0.05f, kDown}, 1.3f)) << view.name << ' ' << yaw;
+    }
+  }
+}
+
 TEST_F(CellBlockTest, EveryRoomIsBrightByDayAndReadableByNight) {
   Transform& camera = AddCamera().object.transform;
   for (const auto& [name, eye, target] : kViews) {
