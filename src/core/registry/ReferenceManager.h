@@ -6,6 +6,7 @@
 
 namespace quillory {
 
+class BedInteractable;
 class CashDisplayController;
 class CurrencyDisplayController;
 class GameManager;
@@ -14,6 +15,7 @@ class InteractionManager;
 class PlayerController;
 class QualityManager;
 class SoundManager;
+class ToolsManager;
 class UICanvases;
 
 /// Where the components of the gameplay scene find each other. It registers when it wakes, so read it from OnStart on.
@@ -22,6 +24,7 @@ class ReferenceManager : public Component {
   /// Empty outside the gameplay scene.
   static inline AppWide<Ref<ReferenceManager>> Instance;
 
+  Ref<quillory::BedInteractable> BedInteractable;
   Ref<quillory::CashDisplayController> CashDisplayController;
   Ref<quillory::CurrencyDisplayController> CurrencyDisplayController;
   Ref<quillory::GameManager> GameManager;
@@ -30,6 +33,7 @@ class ReferenceManager : public Component {
   Ref<quillory::PlayerController> PlayerController;
   Ref<quillory::QualityManager> QualityManager;
   Ref<quillory::SoundManager> SoundManager;
+  Ref<quillory::ToolsManager> ToolsManager;
   Ref<quillory::UICanvases> UICanvases;
 
   std::vector<Ref<SceneObject>> allEnvRoofs;

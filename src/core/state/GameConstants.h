@@ -5,6 +5,7 @@
 #include "core/state/Difficulty.h"
 #include "core/state/MinigameType.h"
 #include "engine/app/AppWide.h"
+#include "prison/tools/DigTools.h"
 
 namespace quillory {
 
@@ -36,6 +37,8 @@ struct GameConstants : PreferenceKeys {
   static inline AppWide<Difficulty> currentDifficulty{Difficulty::Easy};
   static inline AppWide<MinigameType> currentMinigame{MinigameType::HiLowCard};
   static inline AppWide<bool> isBasketBallInHand{false};
+
+  static inline AppWide<DigTools> mainDigTool;  ///< A copy of the tier in use.
 
   static inline AppWide<int> bossItemTotalPrice{0};
   static inline AppWide<int> currentMaxItemDig{0};   ///< Drops that it takes until the boss's item turns up.
