@@ -33,12 +33,12 @@ void ToolsManager::SetCurrentTool() {
 void ToolsManager::CheckTool(bool withMove) { GameConstants::IsToolInHand() ? ShowTool(withMove) : HideTool(withMove); }
 
 void ToolsManager::ShowTool(bool withMove) {
-  PutTool(GameConstants::mainDigTool->toolsHandPos, handToolsLayer, withMove);
+  PutTool(GameConstants::mainDigTool.toolsHandPos, handToolsLayer, withMove);
 }
 
 void ToolsManager::HideTool(bool withMove) {
   const bool wasPickedUp = PrefsManager::isFirstTime == 1;
-  Transform& place = wasPickedUp ? *GameConstants::mainDigTool->toolsHiddenPos : *toolsFirstTimePos;
+  Transform& place = wasPickedUp ? *GameConstants::mainDigTool.toolsHiddenPos : *toolsFirstTimePos;
   PutTool(place, hiddenToolsLayer, withMove);
 }
 
