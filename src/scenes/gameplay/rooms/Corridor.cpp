@@ -96,14 +96,14 @@ void Furnish(SceneObject& corridor) {
   const Vec3 proud = kForward * -0.07f;
   PlaceClutter(corridor, "NorthFittings",
                (SecurityCamera(35).At(-2.4f, 2.3f, 0) + SecurityCamera(-35).At(7.2f, 2.3f, 0) +
-                Loudspeaker().At(2.4f, 2.35f, 0) + Loudspeaker().At(-7.2f, 2.35f, 0) +
-                Extinguisher().At(-7.2f, 0.9f, 0) + Extinguisher().At(7.2f, 0.9f, 0))
+                Loudspeaker().At(2.4f, 2.35f, 0) + Loudspeaker().At(-7.2f, 2.35f, 0))
                    .At(proud),
                OnNorthSide(0));
+  for (const float x : {-7.2f, 7.2f}) PlaceSolid(corridor, "Extinguisher", Extinguisher().At(proud), OnNorthSide(x, 0.9f));
   PlaceSolid(corridor, "Bench", WaitingBench(1.9f), OnSouthSide(-3.5f));
   Place(corridor, "Notices", NoticeBoard({1.8f, 0.95f}).At(0, 1.9f, 0) + Sign("NOTICES", {0.9f, 0.24f}).At(0, 2.6f, 0),
         OnSouthSide(-3.5f));
-  Place(corridor, "Phones",
+  PlaceSolid(corridor, "Phones",
         PayPhone(kRed).At(-0.42f, 1.5f, -0.02f).Repeated(2, kRight * 0.84f) +
             Sign("5 MINUTES ONLY", {1.4f, 0.26f}, kPorcelain, kRed).At(0, 2.2f, 0),
         OnSouthSide(-5.9f));
