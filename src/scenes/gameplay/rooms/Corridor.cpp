@@ -99,14 +99,15 @@ void Furnish(SceneObject& corridor) {
                 Loudspeaker().At(2.4f, 2.35f, 0) + Loudspeaker().At(-7.2f, 2.35f, 0))
                    .At(proud),
                OnNorthSide(0));
-  for (const float x : {-7.2f, 7.2f}) PlaceSolid(corridor, "Extinguisher", Extinguisher().At(proud), OnNorthSide(x, 0.9f));
+  for (const float x : {-7.2f, 7.2f})
+    PlaceSolid(corridor, "Extinguisher", Extinguisher().At(proud), OnNorthSide(x, 0.9f));
   PlaceSolid(corridor, "Bench", WaitingBench(1.9f), OnSouthSide(-3.5f));
   Place(corridor, "Notices", NoticeBoard({1.8f, 0.95f}).At(0, 1.9f, 0) + Sign("NOTICES", {0.9f, 0.24f}).At(0, 2.6f, 0),
         OnSouthSide(-3.5f));
   PlaceSolid(corridor, "Phones",
-        PayPhone(kRed).At(-0.42f, 1.5f, -0.02f).Repeated(2, kRight * 0.84f) +
-            Sign("5 MINUTES ONLY", {1.4f, 0.26f}, kPorcelain, kRed).At(0, 2.2f, 0),
-        OnSouthSide(-5.9f));
+             PayPhone(kRed).At(-0.42f, 1.5f, -0.02f).Repeated(2, kRight * 0.84f) +
+                 Sign("5 MINUTES ONLY", {1.4f, 0.26f}, kPorcelain, kRed).At(0, 2.2f, 0),
+             OnSouthSide(-5.9f));
   PlaceSolid(corridor, "Bench", WaitingBench(1.2f), OnWestEnd(-5));
   Place(corridor, "Clock", StationClock(0.62f).At(0, 5.9f, 0) + Sign("BLOCK A", {3, 0.9f}).At(0, 4.4f, 0),
         OnWestEnd(kCorridorMiddle));

@@ -18,7 +18,8 @@ void DressWalls(SceneObject& fixtures) {
   Place(fixtures, "WestWall",
         OnWestWall(-8, 3.9f)(Mural()) + OnWestWall(-0.75f, 1.95f)(NoticeBoard()) +
             OnWestWall(kVendingZ, 2.75f)(Sign("SUPPLIES", {2.2f, 0.52f}, kTeal) + CagedLamp().At(0, 0.7f, 0)) +
-            OnWestWall(4.4f, 0.9f)(FireExtinguisher()) + OnWestWall(kHallAisleZ, 5)(Vent({1.6f, 0.6f})));
+            OnWestWall(kHallAisleZ, 5)(Vent({1.6f, 0.6f})));
+  PlaceSolid(fixtures, "Extinguisher", FireExtinguisher(), OnWestWall(4.4f, 0.9f));
   AddLamplight(fixtures, {13.4f, 3.2f, kVendingZ}, 0.6f, 5);
   Place(fixtures, "SouthWall",
         OnSouthWall(21.4f, 2.9f)(Sign("NO FIGHTING", {2.2f, 0.55f}, kPorcelain, kRed)) +
