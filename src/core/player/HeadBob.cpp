@@ -9,15 +9,14 @@ constexpr float kSettleRate = 5;  ///< Per second.
 
 }  // namespace
 
-Vec3 HeadBob::Advance(bool isWalking) {
-  if (enableHeadBob && isWalking) {
-    bobTimer = Repeat(bobTimer + Time::Delta() * bobSpeed, 1);
-    offset = {swayAmount * std::cos(2 * kPi * bobTimer), bobCurve.At(bobTimer) * bobAmount, 0};
-  } else {
+Vec3 HeadBob::Advance(Vec3 offset, Quat facing, bool isWalking) {
+  if (!enableHeadBob) return offset;
+  if (!isWalking) {
     bobTimer = 0;
-    offset = Lerp(offset, kZero, Time::Delta() * kSettleRate);
+    return Lerp(offset, kZero, Time::Delta() * kSettleRate);
   }
-  return offset;
+  bobTimer = Repeat(bobTimer + Time::Delta() * bobSpeed, 1);
+  return facing * Vec3(swayAmount * std::cos(2 * kPi * bobTimer), bobCurve.At(bobTimer) * bobAmount, 0);
 }
 
 }  // namespace quillory

@@ -14,12 +14,11 @@ class HeadBob {
   float swayAmount = 0.03f;             ///< Metres to each side.
   Curve bobCurve = Curve::EaseInOut();  ///< The rise over a cycle, 0 to 1. The view jumps unless it ends as it begins.
 
-  /// Plays one frame, and gives the head's offset from its place of rest.
-  Vec3 Advance(bool isWalking);
+  /// Plays one frame: from the head's offset from its place of rest, the next one.
+  Vec3 Advance(Vec3 offset, Quat facing, bool isWalking);
 
  private:
   float bobTimer = 0;
-  Vec3 offset{0};
 };
 
 }  // namespace quillory

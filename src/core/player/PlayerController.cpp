@@ -37,7 +37,8 @@ void PlayerController::OnFrame() {
   grounded = IsGrounded();
   Look();
   const bool isWalking = grounded && Length(body->Velocity()) >= kSlowestBobbingSpeed;
-  playerCamRoot->SetLocalPosition(initialCamPosition + orientation->LocalRotation() * headBob.Advance(isWalking));
+  const Vec3 offset = playerCamRoot->LocalPosition() - initialCamPosition;
+  playerCamRoot->SetLocalPosition(initialCamPosition + headBob.Advance(offset, orientation->LocalRotation(), isWalking));
 }
 
 void PlayerController::Look() {

@@ -27,15 +27,14 @@ void WriteBalance(const Pref<T>& balance, T value, const Pref<T>& earned, const 
 }  // namespace
 
 void PrefsManager::WriteCash(float value) {
-  const Ref<CashDisplayController> display = ReferenceManager::Instance ? Registry().CashDisplayController : nullptr;
+  auto* display = ReferenceManager::Instance ? Registry().CashDisplayController.Get() : nullptr;
   if (display) display->SetCashBeforeUpdate(playerCash);
   WriteBalance(playerCash, value, hourCashEarned, hourCashSpent);
   if (display) display->UpdateCashTexts(true);
 }
 
 void PrefsManager::WriteCurrency(int value) {
-  const Ref<CurrencyDisplayController> display =
-      ReferenceManager::Instance ? Registry().CurrencyDisplayController : nullptr;
+  auto* display = ReferenceManager::Instance ? Registry().CurrencyDisplayController.Get() : nullptr;
   if (display) display->SetCurrencyBeforeUpdate(currency);
   WriteBalance(currency, value, hourCurrencyEarned, hourCurrencySpent);
   if (display) display->UpdateCurrencyTexts(true);

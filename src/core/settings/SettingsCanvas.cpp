@@ -41,6 +41,7 @@ void SettingsCanvas::InitGraphicsUI() const {
   const std::array tiers{&lowGraphicsToggle, &mediumGraphicsToggle, &highGraphicsToggle};
   const Switch* saved = EntryAt(tiers, PrefsManager::graphicsSettings);
   for (const Switch* tier : tiers) Show(*tier, tier == saved);
+  Registry().QualityManager->SetQualityLevel(PrefsManager::graphicsSettings);
 }
 
 void SettingsCanvas::InitCamLookSensitivity() {
@@ -71,7 +72,7 @@ void SettingsCanvas::OnMediumQualityOn() { ChooseTier(Quality::kMedium); }
 void SettingsCanvas::OnHighQualityOn() { ChooseTier(Quality::kHigh); }
 
 void SettingsCanvas::ChooseTier(int tier) const {
-  Registry().QualityManager->SetQualityLevel(tier);
+  PrefsManager::graphicsSettings = tier;
   InitGraphicsUI();
   Registry().UICanvases->VibrateAndSoundBttn(true);
 }

@@ -48,6 +48,10 @@ class SettingsCanvas : public Component {
   void OnLowQualityOn();
   void OnMediumQualityOn();
   void OnHighQualityOn();
+  /// These three only show their switch as off.
+  void OnLowQualityOff() const { Show(lowGraphicsToggle, false); }
+  void OnMediumQualityOff() const { Show(mediumGraphicsToggle, false); }
+  void OnHighQualityOff() const { Show(highGraphicsToggle, false); }
 
   /// Both take the slider's value, 0 to 1.
   void OnSliderValueChanged(float value);
@@ -56,7 +60,7 @@ class SettingsCanvas : public Component {
 
   void InitSoundUI() const;
   void InitHapticsUI() const;
-  /// Shows the saved tier.
+  /// Shows and applies the saved tier.
   void InitGraphicsUI() const;
   void InitCamLookSensitivity();
 

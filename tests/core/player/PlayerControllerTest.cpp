@@ -128,6 +128,21 @@ TEST_F(PlayerControllerTest, TheHeadBobsGentlyAndRestsAtTheSameHeightAfterAPause
   EXPECT_NEAR(eyeHeight(), kPlayerEyeHeight, 0.005f);
 }
 
+TEST_F(PlayerControllerTest, AHeadThatWasMovedAwayStaysThereWhilePlayIsPausedAndThenGlidesBack) {
+  Wait(1);
+  Transform& head = *Player().playerCamRoot;
+  const Vec3 rest = head.LocalPosition();
+  Time::SetScale(0);
+  head.SetLocalPosition(rest + kRight);
+  Frames(5);
+  EXPECT_NEAR(Distance(head.LocalPosition(), rest), 1, 0.001f);
+  Time::SetScale(1);
+  Frames(2);
+  EXPECT_GT(Distance(head.LocalPosition(), rest), 0.5f);
+  Wait(2);
+  EXPECT_NEAR(Distance(head.LocalPosition(), rest), 0, 0.001f);
+}
+
 TEST_F(PlayerControllerTest, ASlopeIsWalkedFasterAndDoesNotSlideWhoeverStandsOnIt) {
   AddBlock({0, 0, 1}, {4, 0.1f, 20}, Euler(-30, 0, 0));
   Player().slopeMovePower = 1.5f;
