@@ -38,7 +38,8 @@ void PlayerController::OnFrame() {
   Look();
   const bool isWalking = grounded && Length(body->Velocity()) >= kSlowestBobbingSpeed;
   const Vec3 offset = playerCamRoot->LocalPosition() - initialCamPosition;
-  playerCamRoot->SetLocalPosition(initialCamPosition + headBob.Advance(offset, orientation->LocalRotation(), isWalking));
+  playerCamRoot->SetLocalPosition(initialCamPosition +
+                                  headBob.Advance(offset, orientation->LocalRotation(), isWalking));
 }
 
 void PlayerController::Look() {

@@ -25,16 +25,16 @@ class ReferenceManager : public Component {
   static inline AppWide<Ref<ReferenceManager>> Instance;
 
   Ref<quillory::BedInteractable> BedInteractable;
-  Ref<quillory::CashDisplayController> CashDisplayController;
-  Ref<quillory::CurrencyDisplayController> CurrencyDisplayController;
-  Ref<quillory::GameManager> GameManager;
-  Ref<quillory::GameplayCanvas> GameplayCanvas;
-  Ref<quillory::InteractionManager> InteractionManager;
-  Ref<quillory::PlayerController> PlayerController;
-  Ref<quillory::QualityManager> QualityManager;
-  Ref<quillory::SoundManager> SoundManager;
+  Link<quillory::CashDisplayController> CashDisplayController;
+  Link<quillory::CurrencyDisplayController> CurrencyDisplayController;
+  Link<quillory::GameManager> GameManager;
+  Link<quillory::GameplayCanvas> GameplayCanvas;
+  Link<quillory::InteractionManager> InteractionManager;
+  Link<quillory::PlayerController> PlayerController;
+  Link<quillory::QualityManager> QualityManager;
+  Link<quillory::SoundManager> SoundManager;
   Ref<quillory::ToolsManager> ToolsManager;
-  Ref<quillory::UICanvases> UICanvases;
+  Link<quillory::UICanvases> UICanvases;
 
   std::vector<Ref<SceneObject>> allEnvRoofs;
 

@@ -10,7 +10,7 @@ namespace {
 class PrefsManagerTest : public AppTest {
  protected:
   PrefsManagerTest() {
-    setup.scenes = {{"Managers", [](SceneObject& root) { BuildManagers(root); }}};
+    setup.scenes = {{"Managers", [](SceneObject& root) { AddPreferences(root.AddChild("Managers")); }}};
   }
 
   Preferences& Store() { return TheApp().ThePreferences(); }

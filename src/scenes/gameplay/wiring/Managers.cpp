@@ -8,12 +8,16 @@
 
 namespace quillory {
 
-ReferenceManager& BuildManagers(SceneObject& root) {
-  SceneObject& managers = root.AddChild("Managers");
-  // The preferences wake ahead of the registry, so that the first-run money is not flashed on the HUD as a gain.
+void AddPreferences(SceneObject& managers) {
   auto& prefs = managers.Add<PrefsManager>();
   prefs.saveData = managers.Add<SaveData>();
   prefs.defaultLookSensitivity = 180;
+}
+
+ReferenceManager& BuildManagers(SceneObject& root) {
+  SceneObject& managers = root.AddChild("Managers");
+  // The preferences wake ahead of the registry, so that the first-run money is not flashed on the HUD as a gain.
+  AddPreferences(managers);
   auto& registry = managers.Add<ReferenceManager>();
   registry.GameManager = managers.Add<GameManager>();
   registry.SoundManager = BuildSounds(managers);
