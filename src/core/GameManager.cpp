@@ -3,9 +3,18 @@
 #include <ranges>
 
 #include "core/prefs/PrefsManager.h"
+#include "engine/terrain/Terrain.h"
 #include "engine/text/Utf8.h"
+#include "prison/digging/RuntimeDig.h"
 
 namespace quillory {
+
+void GameManager::ResetPlayerProgress() const {
+  RuntimeDig::Instance()->DeletePersistedData();
+  Reload();
+}
+
+void GameManager::Reload() const { digger->Reload(); }
 
 void GameManager::ActivateGiftBoxSpawnManager() const {
   if (PrefsManager::tutorialCompleted != 0) giftBoxSpawnManager->SetActive(true);

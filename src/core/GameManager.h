@@ -7,10 +7,18 @@
 
 namespace quillory {
 
+class Terrain;
+
 /// The gameplay scene's general component.
 class GameManager : public Component {
  public:
   Ref<SceneObject> giftBoxSpawnManager;
+  Link<Terrain> digger;
+
+  /// Fills the tunnel in, with all that lies in it. What the player owns stays his.
+  void ResetPlayerProgress() const;
+  /// Takes the ground back to what was last saved.
+  void Reload() const;
 
   /// Only once the tutorial is completed.
   void ActivateGiftBoxSpawnManager() const;

@@ -146,7 +146,7 @@ TEST_F(WalkTest, NoPushLeadsThroughAnythingOrOutOfALockedRoom) {
 
 TEST_F(WalkTest, TheEarthUnderTheCarpetArmsTheHoldAndCanBeSteppedOutOf) {
   Named("PlayerCell/Carpet").SetActive(false);
-  LookAt(Named("PlayerCell/Earth"));
+  LookAt(kTunnelMouth.Center());
   EXPECT_TRUE(Game().GameplayCanvas->actionBttnContinuous->isOn);
   Screenshot("walk-earth");
   PlaceAt(Flat(kTunnelMouth.Center()));

@@ -2,7 +2,6 @@
 
 #include "art/Palette.h"
 #include "art/kit/Solids.h"
-#include "art/textures/Earths.h"
 #include "art/textures/Patterns.h"
 #include "art/textures/Surfaces.h"
 
@@ -38,22 +37,6 @@ Shape BrokenEdge(float side, float floorThickness, Color concrete) {
   }
   return Clad(screed, Surface::Plaster, concrete.Shaded(0.95f)) + Clad(core, Surface::Plaster, concrete.Shaded(0.75f)) +
          rods.Painted(Palette::kRust);
-}
-
-Shape LooseEarth(float side, Color rubble) {
-  const float reach = side * 0.74f;
-  const Shape bed =
-      Lathe({{reach, 0}, {reach * 0.55f, 0.03f}, {reach * 0.35f, 0.04f}, {reach * 0.2f, -0.05f}, {0, -0.1f}}, 12);
-  Shape chunks;
-  for (int i = 0; i < 7; ++i) {
-    const float turn = 51.f * static_cast<float>(i);
-    chunks += Sphere(0.04f + 0.05f * Scatter(i, 1), 4)
-                  .Scaled({1.4f, 0.8f, 1})
-                  .Turned(20, turn * 2, 10)
-                  .At(0, 0.05f, side * (0.24f + 0.12f * Scatter(i, 2)))
-                  .Turned(0, turn, 0);
-  }
-  return bed.Tiled(MaterialOf(Earth::Soil), kEarthMetresPerTile) + chunks.Faceted().Painted(rubble);
 }
 
 }  // namespace quillory

@@ -56,11 +56,18 @@ void InteractionManager::LookAtScenery(Layer layer) {
   if (layer != groundLayer && layer != storeInteriorLayer) return Disarm();
   CancelRayCast();
   Registry().GameplayCanvas->ActivateActionBttn(false, false, false, layer == groundLayer);
+  ShowDigIcon(layer == groundLayer);
 }
 
 void InteractionManager::Disarm() {
   CancelRayCast();
   Registry().GameplayCanvas->ResetActionBttn();
+  ShowDigIcon(false);
+}
+
+void InteractionManager::ShowDigIcon(bool shown) {
+  if (shown || showsDigIcon) SetActionBtn_Icon(shown ? digActionIcon : defaultActionIcon);
+  showsDigIcon = shown;
 }
 
 void InteractionManager::ResetRaycast() {

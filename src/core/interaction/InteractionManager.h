@@ -22,6 +22,7 @@ class InteractionManager : public Component {
   std::string groundLayerMaskName;
   std::string storeInteriorLayerMaskName;
   Sprite defaultActionIcon;
+  Sprite digActionIcon;  ///< Shown while the view rests on the ground layer.
 
   static bool isMouseOverUI();
 
@@ -46,9 +47,11 @@ class InteractionManager : public Component {
   void Enter(Interactable& point);
   void LookAtScenery(Layer layer);
   void Disarm();
+  void ShowDigIcon(bool shown);
 
   Ref<Interactable> currentHitObject;
   bool hasHitObject = false;  ///< Outlasts a target that is destroyed, whose hint and icon are still showing.
+  bool showsDigIcon = false;
   Layer groundLayer;
   Layer storeInteriorLayer;
 };

@@ -2,6 +2,8 @@
 #include "core/save/SaveData.h"
 #include "core/state/GameConstants.h"
 #include "engine/platform/Device.h"
+#include "engine/terrain/Terrain.h"
+#include "prison/digging/RuntimeDig.h"
 
 namespace quillory {
 namespace {
@@ -84,6 +86,11 @@ void PrefsManager::DeleteJsonDataAM() const {
   saveData->DeleteItemData();
   saveData->DeleteInventoryItemData();
   saveData->DeleteTableItemData();
+  if (const Ref<RuntimeDig> dig = RuntimeDig::Instance()) {
+    dig->DeletePersistedData();
+    // The ground was read as the scene was built, and the next pause would store it again.
+    dig->terrainRuntime->Reload();
+  }
 }
 
 void PrefsManager::StoreCurrentBuildPref() {

@@ -8,6 +8,8 @@
 #include "scenes/gameplay/rooms/CellBlock.h"
 #include "scenes/gameplay/rooms/Yard.h"
 #include "scenes/gameplay/rooms/hall/LunchHall.h"
+#include "scenes/gameplay/tunnel/Underground.h"
+#include "scenes/gameplay/wiring/Digging.h"
 #include "scenes/gameplay/wiring/Interaction.h"
 #include "scenes/gameplay/wiring/Managers.h"
 #include "scenes/gameplay/wiring/Player.h"
@@ -36,8 +38,10 @@ void BuildGamePlay(SceneObject& root) {
   registry.allEnvRoofs = BuildCellBlock(block).roofs;
   registry.allEnvRoofs.push_back(BuildLunchHall(block).shell.roof);
   BuildYard(root);
+  const Underground underground = BuildUnderground(root);
   BuildPlayer(root, registry);
   BuildInteraction(root, registry);
+  BuildDigging(root, registry, *underground.terrain);
   BuildSettings(root, registry);
 }
 

@@ -12,7 +12,6 @@
 #include "art/kit/Details.h"
 #include "art/kit/Solids.h"
 #include "art/textures/Surfaces.h"
-#include "scenes/gameplay/Layers.h"
 
 namespace quillory {
 namespace {
@@ -94,9 +93,6 @@ PlayerCell BuildPlayerCell(SceneObject& block) {
   const Vec3 mouth = Flat(kTunnelMouth.Center());
   const float side = kTunnelMouth.Size().x;
   Place(*shell.fixtures, "BrokenEdge", BrokenEdge(side, kFloorThickness, kFloorPaint), {mouth});
-  SceneObject& earth = PlaceSolid(cell, "Earth", LooseEarth(side, kFloorPaint), {mouth + kDown * kFloorThickness});
-  earth.SetLayer(Layers::kGround);
-  earth.tag = "Ground";
   return {
       .shell = shell,
       .bed = PlaceSolid(cell, "Bed", Bunk(kOrange, kOlive), kBunkSpot),
@@ -104,7 +100,6 @@ PlayerCell BuildPlayerCell(SceneObject& block) {
       .saleTable = PlaceSolid(cell, "SaleTable", SaleTable(), kSaleSpot),
       .plate = PlaceSolid(cell, "Plate", Plate(), {kDeskSpot.position + Vec3(0.06f, kSmallTableSize.y, -0.17f)}),
       .carpet = PlaceSolid(cell, "Carpet", Carpet(CarpetWeave()), {mouth}),
-      .earth = earth,
   };
 }
 

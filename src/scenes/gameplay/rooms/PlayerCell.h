@@ -15,7 +15,6 @@ struct PlayerCell {
   Ref<SceneObject> saleTable;
   Ref<SceneObject> plate;
   Ref<SceneObject> carpet;  ///< Its collider is the floor over the hole.
-  Ref<SceneObject> earth;   ///< What shows in the hole.
 };
 
 PlayerCell BuildPlayerCell(SceneObject& block);

@@ -18,6 +18,7 @@ void BuildInteraction(SceneObject& root, ReferenceManager& registry) {
   interaction.storeInteriorLayerMaskName = Layers::kStoreInterior.Name();
   interaction.inDigBaseHeight = kInTunnelHeight;
   interaction.defaultActionIcon = Icons::Hand();
+  interaction.digActionIcon = Icons::Shovel();
   registry.InteractionManager = interaction;
 }
 
