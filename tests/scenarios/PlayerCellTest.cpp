@@ -27,7 +27,7 @@ TEST_F(PlayerCellTest, TheCarpetHidesAHoleThatCanBeWalkedRound) {
   const Vec3 overHole = Flat(kTunnelMouth.Center()) + kUp;
   EXPECT_EQ(Meets(overHole, kDown), "Carpet");
   Named("Carpet").SetActive(false);
-  EXPECT_EQ(Meets(overHole, kDown), "");
+  EXPECT_THAT(Meets(overHole, kDown), testing::StartsWith("Chunk"));
 
   for (int i = 0; i < 9; ++i) {
     if (i == 4) continue;

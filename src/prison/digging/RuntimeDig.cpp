@@ -90,7 +90,7 @@ void RuntimeDig::ApplyDig() {
   Registry().SoundManager->PlayDigSound();
 }
 
-void RuntimeDig::DigAt(Vec3 position, float holeSize) const {
+void RuntimeDig::DigAt(Vec3 position, float holeSize) {
   const TerrainEdit edit{.brush = {.shape = brush, .position = position, .size = holeSize},
                          .action = action,
                          .texture = currentTextureIndex,
@@ -102,6 +102,6 @@ void RuntimeDig::DigAt(Vec3 position, float holeSize) const {
   }
 }
 
-void RuntimeDig::DeletePersistedData() const { terrainRuntime->DeletePersisted(); }
+void RuntimeDig::DeletePersistedData() { terrainRuntime->DeletePersisted(); }
 
 }  // namespace quillory

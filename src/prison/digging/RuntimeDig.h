@@ -51,12 +51,12 @@ class RuntimeDig : public SceneSingleton<RuntimeDig> {
   void Dig();
   /// Lands the swing.
   void ApplyDig();
-  void DigAt(Vec3 position, float holeSize) const;
+  void DigAt(Vec3 position, float holeSize);
   void DoAfterEnd() { isDiggingDone = true; }
   void SetSize(float radius) { size = radius; }
   void SetTexture(float height);
   /// The ground itself stays as it is until it is reloaded.
-  void DeletePersistedData() const;
+  void DeletePersistedData();
 
  private:
   void OnStart() override;

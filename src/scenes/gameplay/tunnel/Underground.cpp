@@ -15,9 +15,8 @@ Terrain& BuildEarth(SceneObject& underground) {
   SceneObject& earth = underground.AddChild("Earth");
   earth.tag = "Ground";
   earth.SetLayer(Layers::kGround);
-  auto& terrain = earth.Add<Terrain>(Ground{.earth = kEarth,
-                                            .earthTexture = static_cast<int>(Earth::Soil),
-                                            .rockTexture = static_cast<int>(Earth::Bedrock)});
+  auto& terrain = earth.Add<Terrain>(Ground{
+      .earth = kEarth, .earthTexture = static_cast<int>(Earth::Soil), .rockTexture = static_cast<int>(Earth::Bedrock)});
   auto& renderer = earth.Add<TerrainRenderer>();
   for (const Earth kind : {Earth::Soil, Earth::Clay, Earth::Gravel, Earth::Bedrock}) {
     renderer.textures.at(static_cast<size_t>(kind)) = MaterialOf(kind)->texture;
