@@ -14,6 +14,7 @@
 #include "scenes/gameplay/wiring/Managers.h"
 #include "scenes/gameplay/wiring/Player.h"
 #include "scenes/gameplay/wiring/Settings.h"
+#include "scenes/gameplay/wiring/Tools.h"
 
 namespace quillory {
 namespace {
@@ -35,12 +36,14 @@ void BuildGamePlay(SceneObject& root) {
   BuildHud(root, registry);
   BuildEnvironment(root);
   SceneObject& block = root.AddChild("Block");
-  registry.allEnvRoofs = BuildCellBlock(block).roofs;
+  const CellBlock rooms = BuildCellBlock(block);
+  registry.allEnvRoofs = rooms.roofs;
   registry.allEnvRoofs.push_back(BuildLunchHall(block).shell.roof);
   BuildYard(root);
   const Underground underground = BuildUnderground(root);
   BuildPlayer(root, registry);
   BuildInteraction(root, registry);
+  BuildTools(root, registry, rooms.playerCell);
   BuildDigging(root, registry, *underground.terrain);
   BuildSettings(root, registry);
 }

@@ -42,11 +42,10 @@ void FurnishWashCorner(SceneObject& fixtures) {
 
 void FurnishDeskCorner(SceneObject& fixtures) {
   const float top = kSmallTableSize.y;
-  SceneObject& desk =
-      Place(fixtures, "Desk",
-            SmallTable() + Mug(kPorcelain).At(0.14f, top, -0.1f) + DeskLamp().Turned(0, -50, 0).At(-0.36f, top, 0.2f) +
-                Radio().Turned(0, 14, 0).At(0.26f, top, 0.16f),
-            kDeskSpot);
+  SceneObject& desk = Place(fixtures, "Desk",
+                            SmallTable() + DeskLamp().Turned(0, -50, 0).At(-0.36f, top, 0.2f) +
+                                Radio().Turned(0, 14, 0).At(0.26f, top, 0.16f),
+                            kDeskSpot);
   AddColliders(desk, {Bounds::Around(kUp * top / 2.f, kSmallTableSize)});
   AddLamplight(desk, {-0.15f, top + 0.45f, -0.05f}, 0.7f, 2.2f);
   PlaceSolid(fixtures, "Stool", Stool(kRed), {{-1.42f, 0, 1.1f}, 30});
@@ -60,8 +59,8 @@ void FurnishDeskCorner(SceneObject& fixtures) {
 
 void FurnishBunkCorner(SceneObject& fixtures) {
   Place(fixtures, "UnderTheBunk",
-        Slippers(kOrange).Turned(0, 195, 0).At(0.25f, 0, -0.95f) +
-            CardboardBox({0.5f, 0.27f, 0.4f}).Turned(0, 8, 0).At(-0.2f, 0, -0.58f),
+        Slippers(kOrange).Turned(0, 195, 0).At(-0.3f, 0, -1) +
+            CardboardBox({0.5f, 0.27f, 0.4f}).Turned(0, 8, 0).At(-0.5f, 0, -0.5f),
         kBunkSpot);
   Place(fixtures, "Tally", TallyMarks(33, kPorcelain), OnLeftWall(3.95f, 1.12f));
 }
@@ -96,6 +95,8 @@ PlayerCell BuildPlayerCell(SceneObject& block) {
   return {
       .shell = shell,
       .bed = PlaceSolid(cell, "Bed", Bunk(kOrange, kOlive), kBunkSpot),
+      .underTheBed = Mark(cell, "UnderTheBed", {kBunkSpot.position + Vec3(0.78f, 0, 0.38f), kBunkSpot.yaw}),
+      .besideThePlate = Mark(cell, "BesideThePlate", {kDeskSpot.position + Vec3(0.12f, kSmallTableSize.y, 0.14f), 110}),
       .toilet = PlaceSolid(cell, "Toilet", Toilet().At(0, 0, -0.03f), OnRightWall(4.4f)),
       .saleTable = PlaceSolid(cell, "SaleTable", SaleTable(), kSaleSpot),
       .plate = PlaceSolid(cell, "Plate", Plate(), {kDeskSpot.position + Vec3(0.06f, kSmallTableSize.y, -0.17f)}),

@@ -11,6 +11,8 @@ inline constexpr Bounds kTunnelMouth{{-0.9f, -kFloorThickness, 1.7f}, {1.1f, 0, 
 struct PlayerCell {
   CellShell shell;
   Ref<SceneObject> bed;
+  Ref<Transform> underTheBed;  ///< On the floor, in sight from the middle of the cell; x runs along the bed.
+  Ref<Transform> besideThePlate;
   Ref<SceneObject> toilet;
   Ref<SceneObject> saleTable;
   Ref<SceneObject> plate;
