@@ -14,7 +14,8 @@ Shape BottleCap() {
   const Shape crimp = Extrusion(StarOutline(16, 5.4f, 4.5f), 0.9f).Painted(kChrome);
   const Shape top = Facing(Lathe({{4.6f, 0}, {4.2f, 1.5f}, {3.7f, 1.8f}, {0, 1.8f}}, 16)).Painted(kRed);
   const Shape star = Cutout(StarOutline(5, 3, 1.3f)).Painted(kCream).At(0, 0, -1.85f);
-  return AsFind((crimp + top + star).Glossy(), 0.2f);
+  const Shape liner = Disc(4, 16).Painted(kRed.Shaded(0.7f)).At(0, 0, -0.48f).Turned(0, 180, 0);
+  return AsFind((crimp + top + star + liner).Glossy(), 0.2f);
 }
 
 Shape Bone() {
@@ -32,7 +33,7 @@ Shape RustyCan() {
                        Cutout(StarOutline(4, 1, 0.35f)).Painted(kGreen).At(0, 1.1f, -0.55f);
   const Shape lid =
       Extrusion(StarOutline(10, 3.2f, 2.8f), 0.2f).Painted(kChrome).At(0, 3, 0).Turned(-32, 0, 0).At(0, 8, 3);
-  return AsFind((tin + label + tomato.At(0, 4, -3.4f) + lid).Glossy(0.4f), 0.27f);
+  return AsFind((tin + label + TwoFaced(tomato.At(0, 4, -3.4f)) + lid).Glossy(0.4f), 0.27f);
 }
 
 Shape Boot() {
@@ -51,7 +52,7 @@ Shape Boot() {
                 0.31f);
 }
 
-Shape BentSpoon() {
+Shape OldSpoon() {
   const Shape outside = Lathe({{0, -1.2f}, {1.7f, -0.8f}, {2.6f, 0.3f}, {2.3f, 0.3f}}).Painted(kChrome);
   const Shape inside = Lathe({{2.3f, 0.3f}, {1.5f, -0.55f}, {0, -0.9f}}).Painted(kSteel);
   const Shape handle = Extrusion({{2, 0.5f},

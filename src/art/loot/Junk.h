@@ -9,7 +9,7 @@ Shape BottleCap();
 Shape Bone();
 Shape RustyCan();
 Shape Boot();
-Shape BentSpoon();
+Shape OldSpoon();
 Shape Dentures();
 Shape FishBones();
 Shape AppleCore();

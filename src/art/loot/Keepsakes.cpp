@@ -100,16 +100,19 @@ Shape BottledLetter() {
                              {1.5f, 12.9f},
                              {0, 12.9f}},
                             10);
-  const Shape cork = Cone(0.9f, 1.15f, 1.8f, 8).Painted(kPine).At(0, 13.7f, 0);
-  const Shape letter = Cylinder(1.1f, 5.8f, 8).Painted(kCream) + Cylinder(1.25f, 0.9f, 8).Painted(kRed);
-  const Shape seen = letter.Scaled({1, 1, 0.6f}).Turned(0, 0, -8).At(0, 4, -2.6f);
-  return AsFind((glass.Painted(Lerp(kTeal, kGreen, 0.4f)).Glossy(0.9f) + cork + seen).Turned(0, 0, -25), 0.31f);
+  const Shape letter = Cone(0.7f, 1.7f, 6, 8).Painted(kCream) + Cone(1.25f, 1.4f, 0.9f, 8).Painted(kRed) +
+                       Cylinder(1.1f, 6.05f, 8).Scaled({0.6f, 1, 0.6f}).Painted(kOak);
+  return AsFind((glass.Painted(Lerp(kTeal, kGreen, 0.4f)).Glossy(0.9f) + letter.At(0, 15, 0))
+                    .Scaled({1.2f, 0.9f, 1.2f})
+                    .Turned(0, 0, -30),
+                0.32f);
 }
 
 Shape SheriffBadge() {
   const Shape tips = Facing(Sphere(0.8f, 6).At(0, 0, 5).Around(6));
   const Shape star = Extrusion(StarOutline(6, 5.2f, 2.9f), 1, 0.3f) + tips;
-  const Shape boss = Facing(Cylinder(2.2f, 1.4f)).Painted(kBlue) + Cutout(StarOutline(5, 1.7f, 0.75f)).At(0, 0, -0.73f);
+  const Shape boss =
+      Facing(Cylinder(2.2f, 1.4f)).Painted(kBlue) + TwoFaced(Cutout(StarOutline(5, 1.7f, 0.75f)).At(0, 0, -0.73f));
   return AsFind(Gleaming(star.Painted(kChrome) + boss), 0.24f);
 }
 

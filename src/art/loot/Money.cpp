@@ -21,7 +21,7 @@ Shape StampedCoin() {
   const Shape rim = Lathe({{5, 0}, {5, 0.7f}, {4.2f, 0.7f}, {4, 0.3f}}, 14).Painted(kYellow);
   const Shape face =
       Facing(rim) + (Disc(4, 14).Painted(kGold.Shaded(0.85f)) + Dollar().Painted(kYellow)).At(0, 0, -0.3f);
-  return face + face.Turned(0, 180, 0);
+  return TwoFaced(face);
 }
 
 Shape Pile(int coins) {
@@ -54,7 +54,8 @@ Shape Banknotes() {
       Box({3.6f, 10, 0.25f}, 0).Painted(kGreen.Shaded(0.85f)).At(1.8f, 0, 0).Turned(0, -20, 0).At(1.3f, 0, -2.9f);
   const Shape band = Lathe({{3.2f, -2.5f}, {3.4f, -2.4f}, {3.4f, 2.4f}, {3.2f, 2.5f}}, 14).Painted(kCream);
   const Shape sign = Dollar().Scaled(0.7f).Painted(kGreen.Shaded(0.55f)).At(0, 0, -3.4f);
-  return AsFind((roll + layers.Painted(kMint) + flap.Turned(0, -40, 0) + band + sign).Turned(0, -15, -15), 0.26f);
+  return AsFind((roll + layers.Painted(kMint) + flap.Turned(0, -40, 0) + band + TwoFaced(sign)).Turned(0, -15, -15),
+                0.26f);
 }
 
 Shape Purse() {
@@ -63,8 +64,9 @@ Shape Purse() {
   const Shape cord = Torus(1.7f, 0.5f, 8, 4).At(0, 8.8f, 0) +
                      Tube({{1, 8.8f, -1.5f}, {3, 8.2f, -2.2f}, {4.2f, 6.6f, -2.4f}}, 0.35f, 4);
   const Shape sign = Dollar().Scaled(0.8f).Painted(kWalnut).At(0, 3.7f, -5.15f);
-  return AsFind((bag + ruff).Painted(kSand) + cord.Painted(kRed) + sign + Gleaming(Pile(2).Scaled(0.65f).At(5, 0, -3)),
-                0.28f);
+  return AsFind(
+      (bag + ruff).Painted(kSand) + cord.Painted(kRed) + TwoFaced(sign) + Gleaming(Pile(2).Scaled(0.65f).At(5, 0, -3)),
+      0.28f);
 }
 
 }  // namespace quillory::Finds

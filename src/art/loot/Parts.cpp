@@ -6,6 +6,8 @@ namespace quillory {
 
 Shape Facing(const Shape& shape) { return shape.Turned(-90, 0, 0); }
 
+Shape TwoFaced(const Shape& front) { return front + front.Turned(0, 180, 0); }
+
 Shape Hoop(float radius, float tubeRadius, int sides, int tubeSides) {
   return Facing(Torus(radius, tubeRadius, sides, tubeSides));
 }

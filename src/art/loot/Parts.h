@@ -9,6 +9,8 @@ namespace quillory {
 
 /// A shape that stood along y, with its top now towards the viewer.
 Shape Facing(const Shape& shape);
+/// On the front and again on the back, since a find may lie either way round.
+Shape TwoFaced(const Shape& front);
 Shape Hoop(float radius, float tubeRadius, int sides = 12, int tubeSides = 4);
 /// A flat outline whose points lie at the two radii by turns, the first straight up.
 std::vector<Vec2> StarOutline(int points, float outer, float inner);

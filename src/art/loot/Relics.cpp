@@ -36,7 +36,7 @@ Shape Scroll() {
   const Shape cross = Stroke({-1.1f, -1.1f}, {1.1f, 1.1f}, 0.75f).Symmetric().Painted(kRed).At(1.3f, 1.4f, 0);
   const Shape hills = Cutout({{-3.3f, 0.8f}, {-2.4f, 3}, {-1.7f, 1.7f}, {-1.2f, 2.4f}, {-0.5f, 0.8f}}).Painted(kOlive);
   return AsFind(roll.Symmetric() + Box({10, 8.4f, 0.2f}, 0).Painted(kCream) +
-                    (trail.Painted(kWalnut) + cross + hills).At(0, 0, -0.14f),
+                    TwoFaced((trail.Painted(kWalnut) + cross + hills).At(0, 0, -0.14f)),
                 0.29f);
 }
 
@@ -51,18 +51,17 @@ Shape Amphora() {
 }
 
 Shape Ammonite() {
-  constexpr int kChambers = 20;
-  const auto size = [](float n) { return std::exp(-0.068f * n); };
-  const auto place = [&](float n) {
-    return Vec3(std::sin(n * 0.56f), -std::cos(n * 0.56f), 0) * (4.6f * size(n * 1.25f));
+  constexpr int kChambers = 26;
+  // A straight piece of shell, `y` counting the chambers from its mouth, wound up into the spiral.
+  const auto coil = [](Vec3 p) {
+    const Vec3 out(std::sin(p.y * 0.45f), -std::cos(p.y * 0.45f), 0);
+    return (out * (2.5f + p.x) + kForward * p.z) * std::exp(-0.06f * p.y);
   };
-  Shape shell = Sphere(1.1f, 5).Painted(kCopper);
+  Shape shell = Lathe({{0, 0.5f}, {1, 0}}, 6).Painted(kWalnut);
   for (int i = 0; i < kChambers; ++i) {
-    const float n = static_cast<float>(i);
-    shell += Tapered({place(n - 0.3f), place(n + 1.3f)}, 2.3f * size(n), 1.85f * size(n), 6)
-                 .Painted(i % 2 == 0 ? kSand : kCopper);
+    shell += Lathe({{1, 0}, {1, 1}}, 6).At(0, static_cast<float>(i), 0).Painted(i % 2 == 0 ? kCream : kCopper);
   }
-  return AsFind(shell, 0.27f);
+  return AsFind(shell.Warped(coil) + Sphere(0.6f, 6).Painted(kCopper), 0.27f);
 }
 
 Shape Trilobite() {
@@ -77,7 +76,7 @@ Shape Trilobite() {
   }
   const Shape ridge = Tapered({{0, 4.8f, -0.3f}, {0, -5, -0.4f}}, 1.1f, 0.55f).Painted(kSand);
   const Shape eyes = Rivet(0.6f).Painted(kInk).At(2, 3.6f, -0.7f).Symmetric();
-  return AsFind(slab.Painted(kIron) + (animal.Painted(kPine) + ridge + eyes).At(0, 0, -1.1f), 0.29f);
+  return AsFind(slab.Painted(kIron) + TwoFaced((animal.Painted(kPine) + ridge + eyes).At(0, 0, -1.1f)), 0.29f);
 }
 
 Shape Dagger() {

@@ -37,7 +37,7 @@ Shape Emerald() {
                      Lathe({{2.7f, 2.2f}, {0, 2.2f}}, 8).Painted(Lerp(kGreen, kMint, 0.6f));
   const Shape face =
       Facing(half.Turned(0, 22.5f, 0)).Edited([](Vertex& v) { v.position.y += 1.5f * glm::sign(Round(v.position.y)); });
-  return AsFind(Gleaming((face + face.Turned(0, 180, 0)).Faceted()), 0.24f);
+  return AsFind(Gleaming(TwoFaced(face).Faceted()), 0.24f);
 }
 
 Shape RubyRing() {
@@ -63,7 +63,7 @@ Shape MagicLamp() {
   const Shape spout = Tapered({{2.4f, 3.4f, 0}, {5, 3.9f, 0}, {6.6f, 5.4f, 0}, {8.2f, 6.6f, 0}}, 1.5f, 0.5f);
   const Shape lamp = (pot + spout + Hoop(1.8f, 0.45f, 10).At(-4.7f, 4.7f, 0)).Painted(kGold) +
                      Sphere(0.75f, 6).Painted(kTeal).At(0, 7.2f, 0);
-  return AsFind(Gleaming(lamp + Torus(3.85f, 0.35f, 10, 3).Painted(kTeal).At(0, 3.8f, 0)), 0.34f);
+  return AsFind(Gleaming(lamp + Cylinder(4.05f, 0.6f, 10).Painted(kTeal).At(0, 3.8f, 0)), 0.34f);
 }
 
 Shape Goblet() {

@@ -24,7 +24,7 @@ constexpr LootEntry kCatalogue[] = {
     {"Odd Sock", false, 3, Sock},
     {"Fish Bones", false, 3, FishBones},
     {"Rusty Can", false, 3, RustyCan},
-    {"Bent Spoon", false, 4, BentSpoon},
+    {"Old Spoon", false, 4, OldSpoon},
     {"Old Boot", false, 4, Boot},
     {"Rubber Duck", false, 5, RubberDuck},
     {"Dentures", false, 5, Dentures},
@@ -75,9 +75,9 @@ std::span<const LootEntry> LootCatalogue() { return kCatalogue; }
 std::vector<LootLayer> LootLayers() {
   return {
       Stratum(0.5f, {Coin, Coin, BottleCap, Bone, AppleCore, Sock, FishBones, RustyCan}),
-      Stratum(1.5f, {Coin, Coin, AppleCore, Sock, FishBones, RustyCan, BentSpoon, Boot}),
-      Stratum(2.5f, {Coin, Coin, FishBones, RustyCan, BentSpoon, Boot, RubberDuck, Dentures}),
-      Stratum(3.5f, {Coin, CoinStack, BentSpoon, Boot, RubberDuck, Dentures, LuckyDie, Horseshoe}),
+      Stratum(1.5f, {Coin, Coin, AppleCore, Sock, FishBones, RustyCan, OldSpoon, Boot}),
+      Stratum(2.5f, {Coin, Coin, FishBones, RustyCan, OldSpoon, Boot, RubberDuck, Dentures}),
+      Stratum(3.5f, {Coin, CoinStack, OldSpoon, Boot, RubberDuck, Dentures, LuckyDie, Horseshoe}),
       Stratum(4.5f, {Coin, CoinStack, RubberDuck, Dentures, LuckyDie, Horseshoe, OldKey, Spectacles}),
       Stratum(5.5f, {Coin, CoinStack, Horseshoe, OldKey, Spectacles, Harmonica, BriarPipe, Handcuffs}),
       Stratum(6.5f, {CoinStack, CoinStack, Spectacles, Harmonica, BriarPipe, Handcuffs, BottledLetter, SheriffBadge}),
