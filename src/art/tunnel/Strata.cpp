@@ -13,21 +13,21 @@ struct Stratum {
 };
 
 constexpr std::array<Stratum, 15> kStrata{{
-    {0, Color::Hex(0xc89468)},
-    {0.9f, Color::Hex(0xa87450)},
-    {1.7f, Color::Hex(0xe0a868)},
-    {3, Color::Hex(0xffd888)},
-    {4.4f, Color::Hex(0xf0a860)},
-    {5.6f, Color::Hex(0xe88458)},
-    {7.2f, Color::Hex(0xc86450)},
-    {8.6f, Color::Hex(0xf0a078)},
-    {10, Color::Hex(0xfff4e0)},
-    {11.8f, Color::Hex(0xb8c8d8)},
-    {13.4f, Color::Hex(0x80a4d8)},
-    {15.2f, Color::Hex(0xa890d8)},
-    {17, Color::Hex(0xd098c8)},
-    {18.6f, Color::Hex(0x88c0b8)},
-    {21.6f, Color::Hex(0x98b098)},
+    {0, Color::Hex(0xd0c8c8)},
+    {0.9f, Color::Hex(0xa09ca0)},
+    {1.7f, Color::Hex(0xe0e0d8)},
+    {3, Color::Hex(0xf8ffd8)},
+    {4.4f, Color::Hex(0xf8e0b0)},
+    {5.6f, Color::Hex(0xffbca0)},
+    {7.2f, Color::Hex(0xd8a0a0)},
+    {8.6f, Color::Hex(0xffd8c8)},
+    {10, Color::Hex(0xffffff)},
+    {11.8f, Color::Hex(0xc8e0f8)},
+    {13.4f, Color::Hex(0x90c0ff)},
+    {15.2f, Color::Hex(0xc0b0ff)},
+    {17, Color::Hex(0xf0b8f0)},
+    {18.6f, Color::Hex(0xa0e8e0)},
+    {21.6f, Color::Hex(0xd8f8ff)},
 }};
 
 Color TintAt(Vec2 uv) {

@@ -7,6 +7,7 @@
 #include "engine/terrain/Terrain.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/rooms/PlayerCell.h"
+#include "scenes/gameplay/tunnel/Drain.h"
 
 namespace quillory {
 namespace {
@@ -15,8 +16,10 @@ Terrain& BuildEarth(SceneObject& underground) {
   SceneObject& earth = underground.AddChild("Earth");
   earth.tag = "Ground";
   earth.SetLayer(Layers::kGround);
-  auto& terrain = earth.Add<Terrain>(Ground{
-      .earth = kEarth, .earthTexture = static_cast<int>(Earth::Soil), .rockTexture = static_cast<int>(Earth::Bedrock)});
+  auto& terrain = earth.Add<Terrain>(Ground{.earth = kEarth,
+                                            .earthTexture = static_cast<int>(Earth::Soil),
+                                            .rockTexture = static_cast<int>(Earth::Bedrock),
+                                            .hollows = DrainHollows()});
   auto& renderer = earth.Add<TerrainRenderer>();
   for (const Earth kind : {Earth::Soil, Earth::Clay, Earth::Gravel, Earth::Bedrock}) {
     renderer.textures.at(static_cast<size_t>(kind)) = MaterialOf(kind)->texture;
@@ -50,7 +53,7 @@ Underground BuildUnderground(SceneObject& root) {
   SceneObject& underground = root.AddChild("Underground");
   BuildRock(underground);
   BuildFoundation(underground);
-  return {.terrain = BuildEarth(underground)};
+  return {.terrain = BuildEarth(underground), .ladderSpot = BuildDrain(underground)};
 }
 
 }  // namespace quillory
