@@ -24,7 +24,8 @@ void Refuse(const std::string& hint, bool isRed = false) { EventManager::ShowReg
 
 }  // namespace
 
-void RuntimeDig::OnStart() {
+/// Ahead of every start step, in which the tools announce their size.
+void RuntimeDig::OnWake() {
   EventManager::OnToolUpgrade.Subscribe(*this, &RuntimeDig::SetSize);
   EventManager::OnDynamiteExplosion.Subscribe(*this, &RuntimeDig::DigAt);
   EventManager::OnSavePersistData.Subscribe(*this, [this] { terrainRuntime->Persist(); });

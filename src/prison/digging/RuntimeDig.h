@@ -59,7 +59,7 @@ class RuntimeDig : public SceneSingleton<RuntimeDig> {
   void DeletePersistedData();
 
  private:
-  void OnStart() override;
+  void OnWake() override;
   void OnFrame() override;
   void OnPause(bool paused) override;
 

@@ -7,7 +7,7 @@ namespace quillory {
 class RuntimeDig;
 class Terrain;
 
-/// After the player, and ahead of the tools, which tell it their size as they start.
+/// After the player.
 RuntimeDig& BuildDigging(SceneObject& root, ReferenceManager& registry, Terrain& terrain);
 
 }  // namespace quillory
