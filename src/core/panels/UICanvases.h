@@ -10,6 +10,7 @@ namespace quillory {
 class Button;
 class Canvas;
 class ContinuousButtonHandler;
+class DayUICanvas;
 class FPCCanvas;
 class GameplayCanvas;
 class HintCanvas;
@@ -42,6 +43,10 @@ class UICanvases : public SceneSingleton<UICanvases> {
   Link<Label> heightLevelTMP;
   Link<Label> timeDisplayText;
   Link<Label> dayDisplayText;
+  Link<DayUICanvas> dayUICanvas;
+  Link<SceneObject> fadeCanvas;
+  Link<Image> fadeImage;
+  Link<SceneObject> sleepAnimation;
   Link<SceneObject> sleepBtn;
   Link<Button> sleepBttn;
   Link<SceneObject> mainObj;  ///< Carries `indetifierTMP`, the name of the item under the crosshair.

@@ -9,6 +9,7 @@ namespace quillory {
 class BedInteractable;
 class CashDisplayController;
 class CurrencyDisplayController;
+class DayManager;
 class GameManager;
 class GameplayCanvas;
 class InteractionManager;
@@ -27,6 +28,7 @@ class ReferenceManager : public Component {
   Ref<quillory::BedInteractable> BedInteractable;
   Link<quillory::CashDisplayController> CashDisplayController;
   Link<quillory::CurrencyDisplayController> CurrencyDisplayController;
+  Ref<quillory::DayManager> DayManager;
   Link<quillory::GameManager> GameManager;
   Link<quillory::GameplayCanvas> GameplayCanvas;
   Link<quillory::InteractionManager> InteractionManager;

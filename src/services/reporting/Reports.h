@@ -13,7 +13,7 @@ enum class Earned { Free, Rewarded };
 /// Does nothing in an app without an AnalyticsManager.
 void ReportDesignEvent(std::string_view name);
 
-// These two report the saved day and day part, and change no balance: `ReportEarn(5, Money::Cash, "CoinDig");`.
+// These two report the clock's day and day part, and change no balance: `ReportEarn(5, Money::Cash, "CoinDig");`.
 void ReportEarn(int amount, Money money, const std::string& source, Earned how = Earned::Free);
 void ReportSpend(int amount, Money money, const std::string& sink);
 

@@ -4,6 +4,7 @@
 #include "scenes/PanelWiring.h"
 #include "scenes/gameplay/hud/HudLayout.h"
 #include "scenes/gameplay/hud/Messages.h"
+#include "scenes/gameplay/hud/SleepScreen.h"
 #include "scenes/gameplay/hud/TopBar.h"
 #include "scenes/gameplay/hud/TouchControls.h"
 
@@ -26,6 +27,7 @@ Hud BuildHud(SceneObject& root, ReferenceManager& registry) {
   canvases.guardCanvas = addCanvas("Countdowns");
   BuildTopBar(hud, canvases, registry);
   canvases.hintCanvas = BuildHints(hud);
+  BuildSleepScreen(hud, canvases);
   SSTools::messageTemplate = ToastTemplate();
   AnimateButtons(hud);
 

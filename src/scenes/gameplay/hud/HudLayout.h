@@ -29,6 +29,7 @@ struct Place {
 inline constexpr int kHudOrder = 10;
 inline constexpr int kTopBarOrder = Panel::kOrder + 50;
 inline constexpr int kHintOrder = Panel::kOrder + 100;
+inline constexpr int kFadeOrder = Panel::kOrder + 150;
 inline constexpr int kToastOrder = Panel::kOrder + 200;
 
 // Along the top. A pill's picture hangs 14 over its left end.

@@ -2,6 +2,7 @@
 
 #include "art/ui/Icons.h"
 #include "art/ui/Skins.h"
+#include "prison/clock/DayUICanvas.h"
 #include "scenes/gameplay/hud/HudLayout.h"
 
 namespace quillory {
@@ -17,22 +18,34 @@ Label& AddClockText(SceneObject& clock, std::string_view text, float size, TextA
   return label;
 }
 
-void BuildClock(SceneObject& canvas, UICanvases& canvases, StatusDisplay& status) {
+DayUICanvas& BuildDayStrip(SceneObject& clock) {
+  SceneObject& row = AddRow(clock, {}, 4);
+  row.Get<UiRect>().At(Anchor::kTop, {0, -45}, {kFit, kFit});
+  const auto addStatus = [&](const std::string& name, const Sprite& picture, float startTime) {
+    return DayStatus{name, AddPicture(row, picture, 42), name, startTime};
+  };
+
+  auto& strip = clock.Add<DayUICanvas>();
+  strip.activeColor = kWhite;
+  strip.inActiveColor = {0.6f, 0.64f, 0.8f, 0.55f};
+  strip.morningStatus = addStatus("Morning", Icons::Sunrise(), 5);
+  strip.noonStatus = addStatus("Noon", Icons::Sun(), 11);
+  strip.afterNoonStatus = addStatus("Afternoon", Icons::SunAndCloud(), 14);
+  strip.nearNightStatus = addStatus("Evening", Icons::Sunset(), 18);
+  strip.nightStatus = addStatus("Night - time to sleep", Icons::Moon(), 22);
+  strip.dayStatusText = AddClockText(clock, "", 22, TextAlign::Center, {Anchor::kBottom, {0, 7}, {218, 30}});
+  strip.Show(strip.morningStatus);
+  return strip;
+}
+
+void BuildClock(SceneObject& canvas, UICanvases& canvases) {
   SceneObject& clock = kClock.Put(AddSkin(canvas, "Clock", Skins::Pill(), {}).rect).object;
   AddClockText(clock, "Day", 24, TextAlign::Left, {Anchor::kTopLeft, {16, -11}, {48, 36}}).color = Theme::kGold;
   canvases.dayDisplayText = AddClockText(clock, "01", 24, TextAlign::Left, {Anchor::kTopLeft, {64, -11}, {42, 36}});
   canvases.dayDisplayText->color = Theme::kGold;
   canvases.timeDisplayText =
       AddClockText(clock, "5:00 AM", 30, TextAlign::Right, {Anchor::kTopRight, {-16, -9}, {128, 38}});
-
-  SceneObject& strip = AddRow(clock, {}, 4);
-  strip.Get<UiRect>().At(Anchor::kTop, {0, -45}, {kFit, kFit});
-  const std::array pictures{Icons::Sunrise(), Icons::Sun(), Icons::SunAndCloud(), Icons::Sunset(), Icons::Moon()};
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    status.dayStatusIcons[i] = AddPicture(strip, pictures[i], 42);
-    if (i > 0) status.dayStatusIcons[i]->color = StatusDisplay::kDimmedIcon;
-  }
-  status.dayStatusText = AddClockText(clock, "Morning", 22, TextAlign::Center, {Anchor::kBottom, {0, 7}, {218, 30}});
+  canvases.dayUICanvas = BuildDayStrip(clock);
 }
 
 Caption AddPillAt(SceneObject& canvas, std::string name, const Sprite& picture, std::string_view text, Place place) {
@@ -63,7 +76,7 @@ void BuildBossItem(SceneObject& canvas, UICanvases& canvases) {
 
 StatusDisplay BuildStatusDisplay(SceneObject& canvas, UICanvases& canvases) {
   StatusDisplay status;
-  BuildClock(canvas, canvases, status);
+  BuildClock(canvas, canvases);
 
   const Bar energy = AddBar(canvas, Icons::Energy(), Theme::Lit(Theme::kGreen, 0.2f));
   kEnergy.Put(energy.rect).object.name = "Energy";
