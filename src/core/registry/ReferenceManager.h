@@ -13,6 +13,8 @@ class DayManager;
 class GameManager;
 class GameplayCanvas;
 class InteractionManager;
+class InventoryManager;
+class ItemManager;
 class PlayerController;
 class QualityManager;
 class SoundManager;
@@ -32,6 +34,8 @@ class ReferenceManager : public Component {
   Link<quillory::GameManager> GameManager;
   Link<quillory::GameplayCanvas> GameplayCanvas;
   Link<quillory::InteractionManager> InteractionManager;
+  Ref<quillory::InventoryManager> InventoryManager;
+  Ref<quillory::ItemManager> ItemManager;
   Link<quillory::PlayerController> PlayerController;
   Link<quillory::QualityManager> QualityManager;
   Link<quillory::SoundManager> SoundManager;

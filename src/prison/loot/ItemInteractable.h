@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "core/interaction/TapInteractable.h"
+
+namespace quillory {
+
+class Collider;
+class ItemObject;
+struct ItemCollection;
+
+/// Picks up an item in the tunnel: coins become cash, and a collectable goes into the backpack if there is room.
+class ItemInteractable : public TapInteractable {
+ public:
+  Link<ItemObject> itemObj;
+  std::vector<Ref<Collider>> allColls;
+
+  void PlayMerchantGreetingsSound() const;
+
+ private:
+  void OnLookAt() override;
+  void OnLookAway() override;
+  void OnInteracted() override;
+
+  const ItemCollection& Item() const;
+  void TakeCoins() const;
+  void TakeCollectable() const;
+  void LeaveTunnel();
+};
+
+}  // namespace quillory
