@@ -118,4 +118,13 @@ void AddHitSparks(SceneObject& object) {
   object.Add<ParticleEmitter>(Sparks(12, {0.08f, 0.18f}, {2.5f, 4.5f}));
 }
 
+void AddGlint(SceneObject& object) {
+  ParticleStyle glint = Sparks(3, {0.07f, 0.13f}, 0.05f);
+  glint.rate = 5;
+  glint.radius = 0.16f;
+  glint.life = {0.6f, 0.9f};
+  glint.sizeOverLife = {0, 1, 0.6f, 0};
+  object.Add<ParticleEmitter>(glint);
+}
+
 }  // namespace quillory

@@ -14,5 +14,7 @@ void AddExplosion(SceneObject& object);
 void AddConfetti(SceneObject& object);
 /// Where a blow lands.
 void AddHitSparks(SceneObject& object);
+/// Stars that twinkle round a small thing, for as long as it is shown.
+void AddGlint(SceneObject& object);
 
 }  // namespace quillory

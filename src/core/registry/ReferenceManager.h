@@ -34,8 +34,8 @@ class ReferenceManager : public Component {
   Link<quillory::GameManager> GameManager;
   Link<quillory::GameplayCanvas> GameplayCanvas;
   Link<quillory::InteractionManager> InteractionManager;
-  Ref<quillory::InventoryManager> InventoryManager;
-  Ref<quillory::ItemManager> ItemManager;
+  Link<quillory::InventoryManager> InventoryManager;
+  Link<quillory::ItemManager> ItemManager;
   Link<quillory::PlayerController> PlayerController;
   Link<quillory::QualityManager> QualityManager;
   Link<quillory::SoundManager> SoundManager;
