@@ -3,13 +3,16 @@
 #include <ranges>
 
 #include "core/prefs/PrefsManager.h"
+#include "core/registry/ReferenceManager.h"
 #include "engine/terrain/Terrain.h"
 #include "engine/text/Utf8.h"
 #include "prison/digging/RuntimeDig.h"
+#include "prison/loot/ItemManager.h"
 
 namespace quillory {
 
 void GameManager::ResetPlayerProgress() const {
+  Registry().ItemManager->ResetItems();
   RuntimeDig::Instance()->DeletePersistedData();
   Reload();
 }

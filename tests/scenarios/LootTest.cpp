@@ -1,3 +1,6 @@
+#include "art/loot/Junk.h"
+#include "art/loot/Money.h"
+#include "core/GameManager.h"
 #include "core/hints/Hint.h"
 #include "core/hints/HintCanvas.h"
 #include "core/interaction/ContinuousButtonHandler.h"
@@ -14,6 +17,7 @@
 #include "prison/loot/ItemInteractable.h"
 #include "prison/loot/ItemManager.h"
 #include "prison/loot/ItemObject.h"
+#include "scenes/gameplay/tables/LootTable.h"
 #include "support/GameTest.h"
 #include "support/Reported.h"
 
@@ -28,9 +32,9 @@ using testing::SizeIs;
 
 constexpr Vec3 kCave{-1.2f, -4, 2.7f};
 constexpr float kCaveRadius = 1.5f;
-constexpr int kCoin = 0;
-constexpr int kCap = 4;
-constexpr int kBone = 5;
+const int kCoin = LootIndex(Finds::Coin);
+const int kCap = LootIndex(Finds::BottleCap);
+const int kBone = LootIndex(Finds::Bone);
 
 /// The player stands in a round cave under his cell.
 class LootTest : public GameTest {
@@ -60,7 +64,7 @@ class LootTest : public GameTest {
   /// What a swing does that turns that entry up, in the wall at that yaw.
   ItemObject& DigUp(int index, float yaw = 0) {
     for (LayerData& layer : Items().layerData) layer.itemsToSpawn = {Items().itemScriptables.at(index)};
-    GameConstants::mainDigTool->maxDig = 0;
+    GameConstants::mainDigTool.maxDig = 0;
     const Vec3 point = kCave + Euler(10, yaw, 0) * kForward * kCaveRadius;
     EventManager::CheckItemSpawn(point);
     Carve(point, 0.6f, 0.5f);
@@ -85,11 +89,11 @@ TEST_F(LootTest, ADropFollowsTheToolsCadenceAndComesFromTheNearestLayer) {
     return Items().LyingItems().size();
   };
 
-  GameConstants::mainDigTool->maxDig = 9;
+  GameConstants::mainDigTool.maxDig = 9;
   EXPECT_EQ(swing(9, -3), 0);
   EXPECT_EQ(swing(1, -3), 1);
   EXPECT_EQ(swing(4, -3), 1);
-  GameConstants::mainDigTool->maxDig = 2;
+  GameConstants::mainDigTool.maxDig = 2;
   ASSERT_EQ(swing(1, -3.1f), 2);
   EXPECT_EQ(Items().LyingItems()[0]->Record().itemIndexToSpawn, kCap);
   EXPECT_EQ(Items().LyingItems()[1]->Record().itemIndexToSpawn, kBone);
@@ -108,11 +112,11 @@ TEST_F(LootTest, AnItemSticksInTheWallAndIsTakenOnceHoweverOftenItIsTapped) {
   const Vec2 button = UiRect::Of(Game().GameplayCanvas->actionBttnContinuous->object).ScreenRect().Center();
   Tap(ScreenPoint({0.5f, 0.5f}));
   Tap(ScreenPoint({0.5f, 0.5f}));
+  EXPECT_EQ(HintText(), "Picked Up Item : <color=yellow>Bone</color>");
   Tap(button);
   EXPECT_FALSE(Game().UICanvases->mainObj->IsActive());
   ASSERT_TRUE(WaitUntil([&] { return bone->object.Parent() == &Items().itemLerpPos->object; }, 0.5));
   Screenshot("loot-picked");
-  EXPECT_EQ(HintText(), "Picked Up Item : <color=yellow>Bone</color>");
   Wait(0.3);
   EXPECT_FALSE(bone);
   EXPECT_THAT(Carried(), ElementsAre(kBone));
@@ -193,7 +197,8 @@ TEST_F(LootTest, ARestoredItemThatIsPickedUpIsOnlyInTheBackpackAfterAKill) {
 TEST_F(LootTest, AResetClearsTheTunnelButNotTheBackpackAndFreesTheKeys) {
   DigUp(kCap, 90);
   PickUp(DigUp(kBone));
-  Items().ResetItems();
+  PlaceAt(kZero);
+  Game().GameManager->ResetPlayerProgress();
   Wait(1);
   EXPECT_THAT(Items().itemsParent->Children(), IsEmpty());
   EXPECT_THAT(SaveData::Instance()->LoadFromJsonItem(), IsEmpty());

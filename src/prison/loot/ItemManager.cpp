@@ -48,7 +48,7 @@ ItemScriptablesPtr ItemManager::EntryOfSavedItem(int index) const {
 
 void ItemManager::SpawnObjects(Vec3 hitPoint) {
   AssignLayer(hitPoint);
-  if (++currentDig <= GameConstants::mainDigTool->maxDig) return;
+  if (++currentDig <= GameConstants::mainDigTool.maxDig) return;
   currentDig = 0;
 
   const ItemScriptablesPtr& entry = AnyOf(layerData.at(nearestLayer).itemsToSpawn);

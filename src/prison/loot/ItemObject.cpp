@@ -57,7 +57,7 @@ void ItemObject::KeepOutOfEarth() {
   const float distance = DistanceToEarth();
   if (distance > 0) lastPlaceInTheOpen = transform.Position();
   if (distance > -kGrip) return;
-  rigid->SetKinematic(true);
+  rigid->SetVelocity(kZero);
   transform.SetPosition(lastPlaceInTheOpen);
 }
 

@@ -3,6 +3,7 @@
 #include "core/registry/ReferenceManager.h"
 #include "scenes/Services.h"
 #include "scenes/gameplay/hud/Hud.h"
+#include "scenes/gameplay/loot/Loot.h"
 #include "scenes/gameplay/rooms/CellBlock.h"
 #include "scenes/gameplay/rooms/Yard.h"
 #include "scenes/gameplay/rooms/hall/LunchHall.h"
@@ -32,6 +33,7 @@ void BuildGamePlay(SceneObject& root) {
   BuildInteraction(root, registry);
   BuildTools(root, registry, rooms.playerCell);
   BuildDigging(root, registry, *underground.terrain);
+  BuildLoot(root, registry, *underground.terrain);
   BuildSettings(root, registry);
 }
 

@@ -2,7 +2,6 @@
 
 #include "art/effects/Effects.h"
 #include "art/loot/Find.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,7 +14,8 @@
 namespace quillory {
 namespace {
 
-constexpr float kThinnestBody = 0.06f;  ///< Metres; a thinner box sinks into the creases of the earth.
+/// Metres. Every item falls as a ball and rests partly sunk in: a thin box slips through the earth on a hard landing.
+constexpr float kBodyRadius = 0.07f;
 constexpr float kTargetRadius = 0.2f;   ///< Metres round an item's middle within which a look finds it.
 constexpr float kReach = 3.5f;          ///< Metres.
 constexpr Color kShine{1.35f, 1.35f, 1.35f, 1};
@@ -29,8 +29,8 @@ void BuildTunnelItem(SceneObject& object, const Model& model) {
 
   auto& body = object.Add<RigidBody>();
   body.SetKinematic(true);
-  body.angularDrag = 3;
-  auto& solid = object.Add<BoxCollider>(glm::max(model.bounds.Size(), Vec3(kThinnestBody)));
+  body.angularDrag = 20;
+  auto& solid = object.Add<SphereCollider>(kBodyRadius);
   auto& target = object.Add<SphereCollider>(kTargetRadius);
   target.SetTrigger(true);
 

@@ -14,7 +14,7 @@
 namespace quillory {
 namespace {
 
-constexpr Vec3 kBeforeChest{0, -0.24f, 0.62f};  ///< From the eyes.
+constexpr Vec3 kBeforeChest{0, -0.12f, 0.75f};  ///< From the eyes; any lower, and the hint covers it.
 
 /// The markers stand one above the other, so that depth alone decides the layer.
 void AddLayers(ItemManager& items) {

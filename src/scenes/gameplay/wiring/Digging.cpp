@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/terrain/Terrain.h"
 #include "prison/digging/RuntimeDig.h"
+#include "scenes/gameplay/Layers.h"
 
 namespace quillory {
 namespace {
@@ -27,7 +28,7 @@ RuntimeDig& BuildDigging(SceneObject& root, ReferenceManager& registry, Terrain&
   dig.terrainRuntime = terrain;
   dig.mainCamera = registry.PlayerController->playerCam;
   dig.CamTransform = view.transform;
-  dig.layerMask = view.PressableLayers();
+  dig.layerMask = view.PressableLayers().Without(Layers::kLoot);
   dig.firstTexture = {.textureIndex = static_cast<int>(Earth::Soil)};
   dig.secondTexture = {.toChangeFromY = -10, .textureIndex = static_cast<int>(Earth::Gravel)};
   // From eyes 1.6 m up, level ground is in reach wherever the view is more than 35 degrees down.
