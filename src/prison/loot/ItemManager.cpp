@@ -80,9 +80,7 @@ void ItemManager::AssignItemDataKVPValue(ItemObject& item) {
   PopulateItemDataListForSaving(item);
 }
 
-void ItemManager::PopulateItemDataListForSaving(const ItemObject& item) {
-  PutRecord(itemDataList, item.Record());
-}
+void ItemManager::PopulateItemDataListForSaving(const ItemObject& item) { PutRecord(itemDataList, item.Record()); }
 
 void ItemManager::SaveItemsData() {
   for (const Ref<ItemObject>& item : theObjs) PopulateItemDataListForSaving(*item);

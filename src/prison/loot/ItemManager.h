@@ -16,8 +16,8 @@ class Terrain;
 /// Turns up buried things as the player digs, keeps and saves those that lie in the tunnel, and measures his depth.
 class ItemManager : public Component {
  public:
-  float itemLerpSpeed = 0.5f;      ///< Seconds that a picked item flies.
-  float baseGroundCheckValue = 0;  ///< Metres from an item's middle down to the ground, beyond which it falls.
+  float itemLerpSpeed = 0.5f;       ///< Seconds that a picked item flies.
+  float baseGroundCheckValue = 0;   ///< Metres from an item's middle down to the ground, beyond which it falls.
   Link<Transform> heightReference;  ///< The zero of the depth gauge.
   Link<Transform> playerTransform;
   Link<SceneObject> itemsParent;

@@ -1,8 +1,7 @@
-#include "prison/loot/LootTexts.h"
-
 #include <gtest/gtest.h>
 
 #include "prison/loot/ItemScriptables.h"
+#include "prison/loot/LootTexts.h"
 
 namespace quillory {
 namespace {

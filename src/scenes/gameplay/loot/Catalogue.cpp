@@ -16,8 +16,8 @@ namespace {
 
 /// Metres. Every item falls as a ball and rests partly sunk in: a thin box slips through the earth on a hard landing.
 constexpr float kBodyRadius = 0.07f;
-constexpr float kTargetRadius = 0.2f;   ///< Metres round an item's middle within which a look finds it.
-constexpr float kReach = 3.5f;          ///< Metres.
+constexpr float kTargetRadius = 0.2f;  ///< Metres round an item's middle within which a look finds it.
+constexpr float kReach = 3.5f;         ///< Metres.
 constexpr Color kShine{1.35f, 1.35f, 1.35f, 1};
 
 void BuildTunnelItem(SceneObject& object, const Model& model) {
