@@ -4,6 +4,7 @@
 #include "core/interaction/GameplayCanvas.h"
 #include "core/interaction/Interactable.h"
 #include "core/panels/UICanvases.h"
+#include "core/player/PlayerController.h"
 #include "core/registry/ReferenceManager.h"
 #include "core/state/GameConstants.h"
 #include "engine/input/Input.h"
@@ -20,6 +21,10 @@ constexpr Vec2 kMiddleOfView{0.5f, 0.5f};
 }  // namespace
 
 bool InteractionManager::isMouseOverUI() { return IsOverUi(Input::PointerPosition()); }
+
+bool InteractionManager::IsPlayerInTunnel() const {
+  return Registry().PlayerController->transform.Position().y <= inDigBaseHeight;
+}
 
 Interactable* InteractionManager::CurrentHitObject() const { return currentHitObject.Get(); }
 

@@ -26,6 +26,7 @@ class InteractionManager : public Component {
 
   static bool isMouseOverUI();
 
+  bool IsPlayerInTunnel() const;
   /// Null when there is no target.
   Interactable* CurrentHitObject() const;
   /// Leaves the target and casts on: a point still looked at becomes the target anew in the next step.

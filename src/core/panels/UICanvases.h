@@ -16,6 +16,7 @@ class GameplayCanvas;
 class HintCanvas;
 class Image;
 class Label;
+class OutOfEnergyCanvas;
 class SettingsCanvas;
 class UICanvas;
 class UiRect;
@@ -60,6 +61,7 @@ class UICanvases : public SceneSingleton<UICanvases> {
 
   // Panels.
   Link<HintCanvas> hintCanvas;
+  Link<OutOfEnergyCanvas> outOfEnergyUICanvas;
   Link<SettingsCanvas> settingsCanvas;
 
   /// Opens or closes a panel; pass the same two flags to both. `isTurnOffPersistentCanvases` hides the HUD meanwhile,

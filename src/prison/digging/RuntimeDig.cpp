@@ -2,7 +2,6 @@
 
 #include "core/interaction/ContinuousButtonHandler.h"
 #include "core/interaction/GameplayCanvas.h"
-#include "core/panels/UICanvas.h"
 #include "core/panels/UICanvases.h"
 #include "core/panels/Vibrate.h"
 #include "core/registry/EventManager.h"
@@ -14,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/terrain/Terrain.h"
+#include "prison/energy/OutOfEnergyCanvas.h"
 #include "prison/tools/ToolsManager.h"
 #include "services/reporting/Reports.h"
 
@@ -64,7 +64,7 @@ void RuntimeDig::Dig() {
   }
   if (aim->distance > DigDistance()) return Refuse(strOutOfDigRange, true);
   if (PrefsManager::IsAlmostTired()) Registry().SoundManager->PlayLowEnergyVocalSound();
-  if (PrefsManager::IsTired()) return;
+  if (PrefsManager::IsTired()) return Registry().UICanvases->outOfEnergyUICanvas->Open();
   if (!GameConstants::IsToolInHand()) return Refuse(strToolNotInHand);
   StartSwing(aim->point);
 }

@@ -10,6 +10,9 @@
 #include "scenes/gameplay/tunnel/Underground.h"
 #include "scenes/gameplay/wiring/Day.h"
 #include "scenes/gameplay/wiring/Digging.h"
+#include "scenes/gameplay/wiring/Dirt.h"
+#include "scenes/gameplay/wiring/Dish.h"
+#include "scenes/gameplay/wiring/Energy.h"
 #include "scenes/gameplay/wiring/Interaction.h"
 #include "scenes/gameplay/wiring/Managers.h"
 #include "scenes/gameplay/wiring/Player.h"
@@ -21,7 +24,7 @@ namespace quillory {
 void BuildGamePlay(SceneObject& root) {
   BuildServices(root);
   ReferenceManager& registry = BuildManagers(root);
-  BuildHud(root, registry);
+  const Hud hud = BuildHud(root, registry);
   BuildDay(root, registry);
   SceneObject& block = root.AddChild("Block");
   const CellBlock rooms = BuildCellBlock(block);
@@ -34,6 +37,9 @@ void BuildGamePlay(SceneObject& root) {
   BuildTools(root, registry, rooms.playerCell);
   BuildDigging(root, registry, *underground.terrain);
   BuildLoot(root, registry, *underground.terrain);
+  BuildDirt(root, registry, rooms.playerCell);
+  BuildDish(root, *rooms.playerCell.plate);
+  BuildEnergy(root, registry, *hud.status.energyText);
   BuildSettings(root, registry);
 }
 

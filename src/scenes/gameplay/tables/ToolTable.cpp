@@ -9,17 +9,17 @@ std::span<const ToolRow> ToolTable() {
   // clang-format off
   static constexpr ToolRow kRows[] = {
       // name           model         power  radius  pile  swings between drops
-      {"Tin Cup",       TinCup,       30,    0.6f,   4,    3},
-      {"Spoon",         Spoon,        40,    0.66f,  4,    3},
-      {"Ladle",         Ladle,        50,    0.72f,  5,    3},
-      {"Dustpan",       Dustpan,      65,    0.78f,  5,    2},
-      {"Trowel",        Trowel,       80,    0.85f,  6,    2},
-      {"Folding Spade", FoldingSpade, 100,   0.92f,  6,    2},
-      {"Shovel",        Shovel,       125,   1,      7,    2},
-      {"Pickaxe",       Pickaxe,      150,   1.07f,  7,    2},
-      {"Golden Shovel", GoldenShovel, 180,   1.14f,  8,    1},
-      {"Power Drill",   PowerDrill,   220,   1.22f,  9,    1},
-      {"Jackhammer",    Jackhammer,   300,   1.3f,   10,   1},
+      {"Tin Cup",       TinCup,       30,    0.6f,   1,    3},
+      {"Spoon",         Spoon,        40,    0.66f,  1,    3},
+      {"Ladle",         Ladle,        50,    0.72f,  1,    3},
+      {"Dustpan",       Dustpan,      65,    0.78f,  2,    2},
+      {"Trowel",        Trowel,       80,    0.85f,  2,    2},
+      {"Folding Spade", FoldingSpade, 100,   0.92f,  2,    2},
+      {"Shovel",        Shovel,       125,   1,      3,    2},
+      {"Pickaxe",       Pickaxe,      150,   1.07f,  3,    2},
+      {"Golden Shovel", GoldenShovel, 180,   1.14f,  3,    1},
+      {"Power Drill",   PowerDrill,   220,   1.22f,  4,    1},
+      {"Jackhammer",    Jackhammer,   300,   1.3f,   4,    1},
   };
   // clang-format on
   return kRows;

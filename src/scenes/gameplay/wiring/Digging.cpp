@@ -12,9 +12,9 @@
 namespace quillory {
 namespace {
 
-/// Play begins as for someone who knows the game.
+/// Play begins as for someone who knows the game, with the cup still waiting beside the plate.
 class SkipTutorial : public Component {
-  void OnWake() override { GameManager::ByPassTutorial(); }
+  void OnWake() override { PrefsManager::tutorialCompleted = 1; }
 };
 
 }  // namespace
