@@ -20,6 +20,7 @@ class OutOfEnergyCanvas;
 class SettingsCanvas;
 class UICanvas;
 class UiRect;
+class WarehouseCanvasUI;
 struct Sprite;
 
 /// Knows every panel and every element of the HUD, and switches between them.
@@ -63,6 +64,7 @@ class UICanvases : public SceneSingleton<UICanvases> {
   Link<HintCanvas> hintCanvas;
   Link<OutOfEnergyCanvas> outOfEnergyUICanvas;
   Link<SettingsCanvas> settingsCanvas;
+  Ref<WarehouseCanvasUI> warehouseCanvasUI;
 
   /// Opens or closes a panel; pass the same two flags to both. `isTurnOffPersistentCanvases` hides the HUD meanwhile,
   /// except for the money if `isStoreCanvas`. Closing a panel that is hidden or already closing does nothing.

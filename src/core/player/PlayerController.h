@@ -15,6 +15,7 @@ class Camera;
 class CapsuleCollider;
 class EventSystem;
 class RigidBody;
+struct Hit;
 
 /// The player's body and eyes. Its object's position is the middle of the capsule, and so is every place that the
 /// player is taken to.
@@ -53,6 +54,7 @@ class PlayerController : public Component {
   bool canClimb = false;
   float climbSpeed = 6;         ///< Metres a second.
   float baseHeightFactor = -1;  ///< Metres; below it the player is in the tunnel and can climb.
+  float hangHeight = 0.4f;         ///< Metres above that at which the rope ends, and he hangs until he steps off.
   Vec3 climbDir = kUp;
 
   HeadBob headBob;
@@ -78,6 +80,8 @@ class PlayerController : public Component {
 
   void SetClimb(bool state);
   bool IsHeightSuitableToClimb() const { return transform.Position().y < baseHeightFactor; }
+  /// Whether there is ground just below the middle of his feet.
+  bool IsOverGround() const;
 
   void HideCarriedTool() const;
   void ShowCarriedTool() const;
@@ -97,6 +101,7 @@ class PlayerController : public Component {
 
   Vec3 FeelerOrigin() const;
   bool IsGrounded() const;
+  std::optional<Hit> GroundBelow() const;
   /// Empty on level ground, on what is too steep and in the air.
   std::optional<Vec3> SlopeNormal() const;
   void Walk();

@@ -12,6 +12,7 @@ constexpr float kSpeedUnit = 10;        ///< Metres a second at `speed` 1.
 constexpr float kFeelerLift = 0.05f;    ///< Metres.
 constexpr float kSlopeRayBase = 0.5f;   ///< Metres.
 constexpr float kLevelAngle = 0.5f;     ///< Degrees; a cast's normal is not exact, even on a level floor.
+constexpr float kHangStiffness = 10;  ///< Metres a second of climbing for each metre of rope that is left.
 constexpr float kStandingFriction = 2;  ///< Keeps a player who stands still from creeping down a slope.
 
 }  // namespace
@@ -32,9 +33,14 @@ bool PlayerController::IsGrounded() const {
   return Physics::CastBox(feeler, kDown, castDistance, groundLayer, Triggers::Ignore).has_value();
 }
 
+std::optional<Hit> PlayerController::GroundBelow() const {
+  return Physics::CastRay({FeelerOrigin(), kDown}, groundRayCastLength + kSlopeRayBase, groundLayer, Triggers::Ignore);
+}
+
+bool PlayerController::IsOverGround() const { return GroundBelow().has_value(); }
+
 std::optional<Vec3> PlayerController::SlopeNormal() const {
-  const std::optional<Hit> hit =
-      Physics::CastRay({FeelerOrigin(), kDown}, groundRayCastLength + kSlopeRayBase, groundLayer, Triggers::Ignore);
+  const std::optional<Hit> hit = GroundBelow();
   const float angle = hit ? AngleBetween(kUp, hit->normal) : 0;
   if (angle <= kLevelAngle || angle > maxSlopeAngle) return std::nullopt;
   return hit->normal;
@@ -65,9 +71,10 @@ void PlayerController::SetClimb(bool state) {
 }
 
 void PlayerController::Climb() const {
-  const Vec3 pull = Normalized(climbDir) * climbSpeed;
-  // At the top the pull adds to the walk, which throws the player up and over the edge.
-  body->SetVelocity(IsHeightSuitableToClimb() ? pull : body->Velocity() + pull);
+  // The pull fades towards the rope's end, so no speed or frame rate throws him at the ceiling. There he can walk.
+  const float wayLeft = baseHeightFactor + hangHeight - transform.Position().y;
+  const Vec3 pull = Normalized(climbDir) * std::min(climbSpeed, wayLeft * kHangStiffness);
+  body->SetVelocity(IsHeightSuitableToClimb() ? pull : Flat(body->Velocity()) + pull);
   footsteps.Stop();
 }
 

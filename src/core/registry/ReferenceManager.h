@@ -7,7 +7,9 @@
 namespace quillory {
 
 class BedInteractable;
+class CarpetInteractable;
 class CashDisplayController;
+class ClimbManager;
 class CurrencyDisplayController;
 class DayManager;
 class DirtManager;
@@ -18,11 +20,13 @@ class GameplayCanvas;
 class InteractionManager;
 class InventoryManager;
 class ItemManager;
+class PlayerBoundsChecker;
 class PlayerController;
 class QualityManager;
 class SoundManager;
 class ToolsManager;
 class UICanvases;
+class WarehouseManager;
 
 /// Where the components of the gameplay scene find each other. It registers when it wakes, so read it from OnStart on.
 class ReferenceManager : public Component {
@@ -45,7 +49,11 @@ class ReferenceManager : public Component {
   Link<quillory::PlayerController> PlayerController;
   Link<quillory::QualityManager> QualityManager;
   Link<quillory::SoundManager> SoundManager;
+  Ref<quillory::CarpetInteractable> CarpetInteractable;
+  Ref<quillory::ClimbManager> ClimbManager;
+  Ref<quillory::PlayerBoundsChecker> PlayerBoundsChecker;
   Ref<quillory::ToolsManager> ToolsManager;
+  Ref<quillory::WarehouseManager> WarehouseManager;
   Link<quillory::UICanvases> UICanvases;
 
   std::vector<Ref<SceneObject>> allEnvRoofs;

@@ -4,7 +4,6 @@
 #include "art/building/Fittings.h"
 #include "art/building/Signs.h"
 #include "art/furniture/Bunk.h"
-#include "art/furniture/Carpet.h"
 #include "art/furniture/Clutter.h"
 #include "art/furniture/Posters.h"
 #include "art/furniture/Tables.h"
@@ -100,7 +99,6 @@ PlayerCell BuildPlayerCell(SceneObject& block) {
       .toilet = PlaceSolid(cell, "Toilet", Toilet().At(0, 0, -0.03f), OnRightWall(4.4f)),
       .saleTable = PlaceSolid(cell, "SaleTable", SaleTable(), kSaleSpot),
       .plate = PlaceSolid(cell, "Plate", Plate(), {kDeskSpot.position + Vec3(0.06f, kSmallTableSize.y, -0.17f)}),
-      .carpet = PlaceSolid(cell, "Carpet", Carpet(CarpetWeave()), {mouth}),
   };
 }
 

@@ -16,7 +16,6 @@ struct PlayerCell {
   Ref<SceneObject> toilet;
   Ref<SceneObject> saleTable;
   Ref<SceneObject> plate;
-  Ref<SceneObject> carpet;  ///< Its collider is the floor over the hole.
 };
 
 PlayerCell BuildPlayerCell(SceneObject& block);
