@@ -54,7 +54,7 @@ class PlayerController : public Component {
   bool canClimb = false;
   float climbSpeed = 6;         ///< Metres a second.
   float baseHeightFactor = -1;  ///< Metres; below it the player is in the tunnel and can climb.
-  float hangHeight = 0.4f;         ///< Metres above that at which the rope ends, and he hangs until he steps off.
+  float hangHeight = 0.4f;      ///< Metres above that at which the rope ends, and he hangs until he steps off.
   Vec3 climbDir = kUp;
 
   HeadBob headBob;
@@ -80,8 +80,8 @@ class PlayerController : public Component {
 
   void SetClimb(bool state);
   bool IsHeightSuitableToClimb() const { return transform.Position().y < baseHeightFactor; }
-  /// Whether there is ground just below the middle of his feet.
-  bool IsOverGround() const;
+  /// Whether he is at the rope's end, with a floor just below his feet.
+  bool HasClimbedOut() const;
 
   void HideCarriedTool() const;
   void ShowCarriedTool() const;
@@ -106,6 +106,7 @@ class PlayerController : public Component {
   std::optional<Vec3> SlopeNormal() const;
   void Walk();
   void Climb() const;
+  float RopeLeft() const { return baseHeightFactor + hangHeight - transform.Position().y; }
   Routine PlayFootsteps();
 
   Ref<RigidBody> body;

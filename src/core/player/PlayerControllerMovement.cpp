@@ -12,7 +12,8 @@ constexpr float kSpeedUnit = 10;        ///< Metres a second at `speed` 1.
 constexpr float kFeelerLift = 0.05f;    ///< Metres.
 constexpr float kSlopeRayBase = 0.5f;   ///< Metres.
 constexpr float kLevelAngle = 0.5f;     ///< Degrees; a cast's normal is not exact, even on a level floor.
-constexpr float kHangStiffness = 10;  ///< Metres a second of climbing for each metre of rope that is left.
+constexpr float kHangStiffness = 10;    ///< Metres a second of climbing for each metre of rope that is left.
+constexpr float kRopeEndReach = 0.1f;   ///< Metres.
 constexpr float kStandingFriction = 2;  ///< Keeps a player who stands still from creeping down a slope.
 
 }  // namespace
@@ -36,8 +37,6 @@ bool PlayerController::IsGrounded() const {
 std::optional<Hit> PlayerController::GroundBelow() const {
   return Physics::CastRay({FeelerOrigin(), kDown}, groundRayCastLength + kSlopeRayBase, groundLayer, Triggers::Ignore);
 }
-
-bool PlayerController::IsOverGround() const { return GroundBelow().has_value(); }
 
 std::optional<Vec3> PlayerController::SlopeNormal() const {
   const std::optional<Hit> hit = GroundBelow();
@@ -70,10 +69,11 @@ void PlayerController::SetClimb(bool state) {
   if (ropeMesh) ropeMesh->SetActive(state);
 }
 
+bool PlayerController::HasClimbedOut() const { return RopeLeft() < kRopeEndReach && GroundBelow(); }
+
 void PlayerController::Climb() const {
   // The pull fades towards the rope's end, so no speed or frame rate throws him at the ceiling. There he can walk.
-  const float wayLeft = baseHeightFactor + hangHeight - transform.Position().y;
-  const Vec3 pull = Normalized(climbDir) * std::min(climbSpeed, wayLeft * kHangStiffness);
+  const Vec3 pull = Normalized(climbDir) * std::min(climbSpeed, RopeLeft() * kHangStiffness);
   body->SetVelocity(IsHeightSuitableToClimb() ? pull : Flat(body->Velocity()) + pull);
   footsteps.Stop();
 }

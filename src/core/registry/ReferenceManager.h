@@ -35,7 +35,9 @@ class ReferenceManager : public Component {
   static inline AppWide<Ref<ReferenceManager>> Instance;
 
   Ref<quillory::BedInteractable> BedInteractable;
+  Link<quillory::CarpetInteractable> CarpetInteractable;
   Link<quillory::CashDisplayController> CashDisplayController;
+  Link<quillory::ClimbManager> ClimbManager;
   Link<quillory::CurrencyDisplayController> CurrencyDisplayController;
   Ref<quillory::DayManager> DayManager;
   Link<quillory::DirtManager> DirtManager;
@@ -46,15 +48,13 @@ class ReferenceManager : public Component {
   Link<quillory::InteractionManager> InteractionManager;
   Link<quillory::InventoryManager> InventoryManager;
   Link<quillory::ItemManager> ItemManager;
+  Link<quillory::PlayerBoundsChecker> PlayerBoundsChecker;
   Link<quillory::PlayerController> PlayerController;
   Link<quillory::QualityManager> QualityManager;
   Link<quillory::SoundManager> SoundManager;
-  Ref<quillory::CarpetInteractable> CarpetInteractable;
-  Ref<quillory::ClimbManager> ClimbManager;
-  Ref<quillory::PlayerBoundsChecker> PlayerBoundsChecker;
   Ref<quillory::ToolsManager> ToolsManager;
-  Ref<quillory::WarehouseManager> WarehouseManager;
   Link<quillory::UICanvases> UICanvases;
+  Ref<quillory::WarehouseManager> WarehouseManager;
 
   std::vector<Ref<SceneObject>> allEnvRoofs;
 

@@ -17,7 +17,7 @@ void ClimbManager::OnFrame() {
   ContinuousButtonHandler& hold = *hud.climbContineousBtn;
   const bool isInTunnel = playerController->IsHeightSuitableToClimb();
   // At the top he hangs on the rope until he lets go or has stepped onto the floor.
-  if (!isInTunnel && playerController->IsOverGround()) hold.ResetIt();
+  if (hold.isPointerDown && playerController->HasClimbedOut()) hold.ResetIt();
 
   hold.isOn = isInTunnel;
   hud.climbBtn->interactable = isInTunnel;

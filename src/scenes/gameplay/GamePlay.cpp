@@ -9,6 +9,8 @@
 #include "scenes/gameplay/rooms/hall/LunchHall.h"
 #include "scenes/gameplay/tunnel/Underground.h"
 #include "scenes/gameplay/wiring/Day.h"
+#include "scenes/gameplay/wiring/Carpet.h"
+#include "scenes/gameplay/wiring/Climbing.h"
 #include "scenes/gameplay/wiring/Digging.h"
 #include "scenes/gameplay/wiring/Dirt.h"
 #include "scenes/gameplay/wiring/Dish.h"
@@ -18,6 +20,7 @@
 #include "scenes/gameplay/wiring/Player.h"
 #include "scenes/gameplay/wiring/Settings.h"
 #include "scenes/gameplay/wiring/Tools.h"
+#include "scenes/gameplay/wiring/Zones.h"
 
 namespace quillory {
 
@@ -35,6 +38,9 @@ void BuildGamePlay(SceneObject& root) {
   BuildPlayer(root, registry);
   BuildInteraction(root, registry);
   BuildTools(root, registry, rooms.playerCell);
+  BuildZones(root, registry);
+  BuildCarpet(*rooms.playerCell.room, registry);
+  BuildClimbing(root, registry);
   BuildDigging(root, registry, *underground.terrain);
   BuildLoot(root, registry, *underground.terrain);
   BuildDirt(root, registry, rooms.playerCell);

@@ -92,6 +92,7 @@ PlayerCell BuildPlayerCell(SceneObject& block) {
   const float side = kTunnelMouth.Size().x;
   Place(*shell.fixtures, "BrokenEdge", BrokenEdge(side, kFloorThickness, kFloorPaint), {mouth});
   return {
+      .room = cell,
       .shell = shell,
       .bed = PlaceSolid(cell, "Bed", Bunk(kOrange, kOlive), kBunkSpot),
       .underTheBed = Mark(cell, "UnderTheBed", {kBunkSpot.position + Vec3(0.78f, 0, 0.38f), kBunkSpot.yaw}),

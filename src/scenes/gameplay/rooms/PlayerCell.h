@@ -9,6 +9,7 @@ inline constexpr Bounds kTunnelMouth{{-0.9f, -kFloorThickness, 1.7f}, {1.1f, 0, 
 
 /// What the rules need of the player's cell. The furniture has box colliders and is not static.
 struct PlayerCell {
+  Ref<SceneObject> room;
   CellShell shell;
   Ref<SceneObject> bed;
   Ref<Transform> underTheBed;  ///< On the floor, in sight from the middle of the cell; x runs along the bed.
