@@ -17,6 +17,7 @@
 #include "prison/loot/ItemInteractable.h"
 #include "prison/loot/ItemManager.h"
 #include "prison/loot/ItemObject.h"
+#include "prison/tools/BedInteractable.h"
 #include "scenes/gameplay/tables/LootTable.h"
 #include "support/GameTest.h"
 #include "support/Reported.h"
@@ -124,7 +125,7 @@ TEST_F(LootTest, AnItemSticksInTheWallAndIsTakenOnceHoweverOftenItIsTapped) {
   EXPECT_EQ(PrefsManager::hourItemsCollected, 1);
 }
 
-TEST_F(LootTest, AFullBackpackRefusesAnItemButNeitherCoinsNorDigging) {
+TEST_F(LootTest, AFullBackpackRefusesAnItemButNotCoinsUntilItIsUpgraded) {
   for (int i = 0; i < 5; ++i) PickUp(DigUp(kCap, 50.f * static_cast<float>(i)));
   EXPECT_EQ(Game().UICanvases->backpackStatsIndicator->color.g, 0);
 
@@ -133,7 +134,6 @@ TEST_F(LootTest, AFullBackpackRefusesAnItemButNeitherCoinsNorDigging) {
   Wait(0.5);
   EXPECT_EQ(HintText(), "Backpack is <color=red>FULL</color>");
   EXPECT_EQ(BackpackText(), "5 / 5");
-  EXPECT_TRUE(Game().GameplayCanvas->actionBttnContinuous->isOn);
 
   const float cash = PrefsManager::playerCash;
   PickUp(DigUp(kCoin, -100));
@@ -146,6 +146,32 @@ TEST_F(LootTest, AFullBackpackRefusesAnItemButNeitherCoinsNorDigging) {
   EXPECT_EQ(Game().UICanvases->backpackStatsIndicator->color.g, 1);
   for (int i = 0; i < 10; ++i) Backpack().UpgradeBagCapacity();
   EXPECT_EQ(PrefsManager::currentBackpackUpgrade, std::ssize(Backpack().backPackUpgrades) - 1);
+}
+
+TEST_F(LootTest, WithAFullBackpackThePlayerDigsOnPastWhatHeFindsAndNoneOfItIsLost) {
+  PlaceAt(kZero);
+  WalkUpTo(Game().BedInteractable->object);
+  TapAction();
+  EnterCave();
+  for (LayerData& layer : Items().layerData) {
+    std::erase_if(layer.itemsToSpawn, [](auto entry) { return entry->itemCollectionData.itemType == ItemType::Coins; });
+  }
+  PrefsManager::backpackItemsCount = 5;
+  Face(0, 85);
+  const float start = Feet().y;
+  for (int attempt = 0; attempt < 60 && Items().LyingItems().size() < 6; ++attempt) {
+    PrefsManager::currentDirtSize = 0;
+    if (!Game().GameplayCanvas->actionBttnContinuous->isOn) TapAction();
+    HoldAction(0.3);
+    Wait(0.8);
+  }
+  Wait(3);
+  Screenshot("loot-in-shaft");
+  EXPECT_LT(Feet().y, start - 3);
+  EXPECT_THAT(Items().LyingItems(), SizeIs(6));
+  for (const Ref<ItemObject>& item : Items().LyingItems()) {
+    EXPECT_NEAR(Items().earth->DistanceAt(item->transform.Position()), 0.1f, 0.15f);  // One may lie on another.
+  }
 }
 
 TEST_F(LootTest, AnItemDugFreeFallsOnceItIsSeenAndIsRestoredWhereItLanded) {

@@ -22,7 +22,8 @@ void ArmButtonForDigging() { Registry().GameplayCanvas->ActivateActionBttn(false
 /// The player may dig on past the item: a shaft's floor can be covered in things that he has no room for.
 void RefuseForLackOfRoom() {
   EventManager::ShowRegularHint("Backpack is <color=red>FULL</color>", false, false);
-  Registry().InteractionManager->ResetActionSprite();
+  const InteractionManager& interaction = *Registry().InteractionManager;
+  interaction.SetActionBtn_Icon(interaction.digActionIcon);
   ArmButtonForDigging();
 }
 
