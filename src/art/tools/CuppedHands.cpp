@@ -9,6 +9,7 @@ namespace {
 
 constexpr Vec3 kBelowView{0, -0.32f, -0.1f};
 constexpr float kLumpScale = 0.72f;
+const std::pair<std::string, float> kSides[] = {{"Right", 1}, {"Left", -1}};
 
 AnimationClip Rise() {
   return AnimationClip(0.3f).Offset("Both", {{0, kBelowView}, {0.22f, kUp * 0.012f}, {0.3f, kZero}});
@@ -20,15 +21,15 @@ AnimationClip Carry() {
 
 /// The hands reach out and part, and the lump falls between them.
 AnimationClip Drop() {
-  const Vec3 reach{0, 0.09f, 0.16f};
+  const Vec3 reach{0, 0.04f, 0.14f};
   AnimationClip clip(0.75f);
   clip.Offset("Both", {{0, kZero}, {0.2f, reach}, {0.5f, reach * 0.9f}, {0.75f, kBelowView}})
-      .Rotation("Both", {{0, kZero}, {0.18f, {-6, 0, 0}}, {0.36f, {20, 0, 0}}})
+      
       .Offset("Lump", {{0.2f, kZero}, {0.34f, {0, -0.04f, 0.08f}}, {0.55f, {0, -0.3f, 0.4f}}})
       .Scale("Lump", {{0.3f, Vec3(kLumpScale)}, {0.55f, Vec3(0.01f)}});
-  for (const auto& [hand, side] : {std::pair{"RightHand", 1.f}, {"LeftHand", -1.f}}) {
-    clip.Offset(hand, {{0.18f, kZero}, {0.34f, kRight * (0.07f * side)}})
-        .Rotation(hand, {{0.18f, kZero}, {0.34f, {0, 0, 55 * side}}});
+  for (const auto& [name, side] : kSides) {
+    clip.Offset(name + "Arm", {{0.18f, kZero}, {0.34f, kRight * (0.06f * side)}})
+.Rotation(name + "Hand", {{0.18f, kZero}, {0.34f, {18, 0, 52 * side}}});
   }
   return clip;
 }
@@ -39,9 +40,12 @@ CuppedHands BuildCuppedHands(SceneObject& view) {
   SceneObject& hands = view.AddChild("CuppedHands", {0, -0.19f, 0.48f}, Euler(-14, 0, 0));
   hands.SetActive(false);
   SceneObject& both = hands.AddChild("Both");
-  const Shape arm = CuppedHand().Turned(0, -10, 22) + Forearm().Turned(-6, -24, 0).At(kCuppedWrist + kRight * 0.01f);
-  both.AddChild("RightHand", kRight * 0.05f).Add<MeshRenderer>(arm.ToModel());
-  both.AddChild("LeftHand", kRight * -0.05f).Add<MeshRenderer>(arm.Mirrored().ToModel());
+  for (const auto& [name, side] : kSides) {
+    const Vec3 mirror{side, 1, 1};
+    SceneObject& arm = both.AddChild(name + "Arm", kCuppedWrist + kRight * (0.06f * side));
+    arm.Add<MeshRenderer>(Forearm().Turned(-12, -24, 0).Scaled(mirror).ToModel());
+    arm.AddChild(name + "Hand").Add<MeshRenderer>(CuppedHand().At(-kCuppedWrist).Turned(0, -10, 22).Scaled(mirror).ToModel());
+  }
   Transform& lump = both.AddChild("Lump", {0, 0.01f, 0.03f}).transform;
   lump.SetLocalScale(kLumpScale);
 

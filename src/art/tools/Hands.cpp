@@ -10,9 +10,10 @@ namespace {
 
 using namespace Palette;
 
-constexpr Color kSkin = Color::Hex(0xeeb088);
-constexpr Color kFingerSkin = Color::Hex(0xeca882);
-constexpr Color kNail = Color::Hex(0xfbd9c6);
+constexpr Color kSkin = Color::Hex(0xdc9470);
+constexpr Color kCrease = Color::Hex(0xa8563f);
+constexpr Color kNail = Color::Hex(0xf3c4b4);
+constexpr Color kSleeve = Lerp(kOrange, kRed, 0.2f);
 constexpr float kFingerSizes[] = {1, 1.04f, 0.98f, 0.86f};  ///< From the forefinger on.
 constexpr float kFingerRadius = 0.0125f;
 constexpr float kThumbRadius = 0.0145f;
@@ -23,7 +24,12 @@ Shape Digit(const std::vector<Vec3>& joints, float radius, Vec3 back) {
   const Shape flesh = Tube(Filleted(joints, 0.012f), radius, 10) + Sphere(radius, 10).At(end) +
                       Sphere(radius * 1.16f, 10).At(joints.front());
   const Shape nail = Sphere(radius, 8).Scaled({0.66f, 0.36f, 0.8f}).At(0, radius * 0.72f, -radius * 0.15f);
-  return flesh.Painted(kFingerSkin) +
+  // Nothing in the hands casts a shadow, so the gaps between the fingers are painted on.
+  const Vec3 sideways = Normalized(Cross(joints[1] - joints[0], end - joints[1]));
+  const auto crease = [&](Vertex& vertex) {
+    vertex.color = Rgba8::From(Lerp(kSkin, kCrease, SmoothStep(0.3f, 1.2f, std::abs(Dot(vertex.normal, sideways)))));
+  };
+  return flesh.Edited(crease) +
          nail.Turned(LookRotation(end - joints[joints.size() - 2], back)).At(end).Painted(kNail).Glossy(0.4f);
 }
 
@@ -80,7 +86,7 @@ Shape Forearm() {
                                 {0.055f, -0.155f},
                                 {0.047f, -0.12f}},
                                14);
-  return skin.Painted(kSkin) + cuff.Painted(Lerp(kOrange, kCream, 0.3f)) + Clad(sleeve, Surface::Cloth, kOrange);
+  return skin.Painted(kSkin) + cuff.Painted(kSleeve.Shaded(0.85f)) + Ribs(0.053f, -0.106f, 2, 0.015f).Painted(kCream) + Clad(sleeve, Surface::Cloth, kSleeve);
 }
 
 }  // namespace quillory

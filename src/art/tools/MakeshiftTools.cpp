@@ -20,13 +20,14 @@ ToolModel TinCup() {
           .load = {0, 0.045f, 0.108f},
           .loadScale = 0.55f,
           .rightHand = {kZero, kUp},
-          .rest = {{0.1f, -0.125f, 0.56f}, {-6, -62, 14}}};
+          .swing = Swing::Dip,
+.rest = {{0.07f, -0.095f, 0.55f}, {-6, -62, 14}}};
 }
 
 ToolModel Spoon() {
   const Shape stem = Spindle({{0, -0.11f}, {0.018f, -0.102f}, {0.022f, -0.08f}, {0.012f, 0.07f}, {0.009f, 0.15f}})
                          .Scaled({1, 0.35f, 1});
-  const Shape bowl = Bowl(0.046f, 0.022f, kChrome, Lerp(kChrome, kSteel, 0.6f)).Scaled({1, 1, 1.45f}).At(0, 0, 0.21f);
+  const Shape bowl = Bowl(0.046f, 0.026f, kChrome, kSteel.Shaded(0.85f)).Scaled({1, 1, 1.45f}).At(0, 0, 0.21f);
   const Shape tape = Barrel(0.016f, -0.065f, 0.085f) + Ribs(0.0145f, -0.06f, 9, 0.0175f).Tinted(kChrome);
   return {.shape = stem.Painted(kChrome).Glossy(0.8f) + bowl + tape.Tinted(kRed),
           .tip = {0, 0, 0.277f},
@@ -39,7 +40,7 @@ ToolModel Ladle() {
   const Shape grip = Spindle({{0, -0.09f}, {0.016f, -0.085f}, {0.021f, -0.06f}, {0.017f, 0.08f}}).Painted(kWalnut);
   const Shape stem = Tube(Filleted({{0, 0, 0.07f}, {0, 0, 0.14f}, {0, -0.022f, 0.18f}}, 0.02f), 0.006f);
   const Shape copper = stem.Scaled({1.8f, 1, 1}) + Barrel(0.02f, 0.07f, 0.092f) + Torus(0.014f, 0.004f).At(0, 0, -0.1f);
-  const Shape bowl = Bowl(0.066f, 0.056f, kCopper, Lerp(kCopper, kSand, 0.45f)).At(0, -0.02f, 0.243f);
+  const Shape bowl = Bowl(0.066f, 0.056f, kCopper, kRust).At(0, -0.02f, 0.243f);
   return {.shape = grip + copper.Painted(kCopper).Glossy(0.8f) + bowl,
           .tip = {0, -0.02f, 0.31f},
           .load = {0, -0.035f, 0.243f},
@@ -63,7 +64,7 @@ ToolModel Dustpan() {
       .tip = {0, -0.03f, 0.295f},
       .load = {0, -0.02f, 0.19f},
       .loadScale = 0.75f,
-      .rest = {{0.11f, -0.07f, 0.74f}, {-32, -42, 14}}};
+      .rest = {{0.15f, -0.015f, 0.7f}, {-48, -36, 18}}};
 }
 
 }  // namespace quillory::ToolModels

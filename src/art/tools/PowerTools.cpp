@@ -16,7 +16,7 @@ Shape Auger(float radius, float length) {
     const float t = static_cast<float>(i) / kPoints;
     thread.push_back(Euler(0, 0, t * 5 * 360) * kRight * (radius * (1 - t)) + kForward * (length * t));
   }
-  return (Spindle({{0, 0}, {radius, 0}, {0, length}}).Painted(kSteel) + Tube(thread, 0.007f, 5).Painted(kChrome))
+  return (Spindle({{0, 0}, {radius, 0}, {0, length}}).Painted(kIron) + Tube(thread, 0.007f, 5).Painted(kChrome))
       .Glossy();
 }
 
@@ -29,7 +29,7 @@ ToolModel PowerDrill() {
   const Shape badge = Box({0.082f, 0.018f, 0.05f}, 0.003f).At(0, 0, 0.07f).Painted(kRed) +
                       Box({0.02f, 0.012f, 0.035f}, 0.004f).At(0, 0.045f, 0.02f).Painted(kGreen).Glowing();
   const Shape chuck = Barrel(0.037f, 0.12f, 0.16f).Painted(kCharcoal) + Barrel(0.026f, 0.16f, 0.2f, 8).Painted(kChrome);
-  const Shape sideHandle = (Barrel(kHandleRadius, 0, 0.17f) + Barrel(0.028f, 0.045f, 0.055f)).Turned(0, -90, 0);
+  const Shape sideHandle = (Barrel(kHandleRadius, 0, 0.185f) + Barrel(0.028f, 0.045f, 0.055f)).Turned(90, 0, 0);
   const Shape top = housing + (vents + sideHandle.At(0, 0, 0.14f)).Painted(kCharcoal) + badge + chuck +
                     Auger(0.048f, 0.2f).At(0, 0, 0.2f);
   const Shape grip = RoundedBox({0.034f, 0.15f, 0.04f}, 0.015f).Painted(kCharcoal);
@@ -40,9 +40,9 @@ ToolModel PowerDrill() {
           .load = {0, 0.11f, 0.33f},
           .loadScale = 0.55f,
           .rightHand = {kZero, kUp},
-          .leftHand = Grip{{-0.112f, 0.105f, 0.14f}, kRight},
+          .leftHand = Grip{{0, -0.018f, 0.14f}, kUp},
           .swing = Swing::Judder,
-          .rest = {{0.11f, -0.09f, 0.95f}, {-6, -24, 14}},
+          .rest = {{0.05f, -0.075f, 0.86f}, {-6, -40, 4}},
           .lyingRoll = -80};
 }
 
@@ -61,14 +61,14 @@ ToolModel Jackhammer() {
                       Spindle({{0.02f, 0.55f}, {0.036f, 0.61f}, {0, 0.72f}}, 4).Faceted() +
                       Torus(0.03f, 0.006f, 12, 5).Turned(90, 0, 0).At(0, 0, 0.39f).Repeated(4, kForward * 0.02f);
   return {.shape = (bar.Turned(0, 90, 0) + fins).Painted(kCharcoal) + warning + gauge.At(0, 0.066f, 0.02f) +
-                   (motor.Painted(kRed) + steel.Painted(kChrome)).Glossy(),
+                   (motor.Painted(kRed) + steel.Painted(kSteel)).Glossy(),
           .tip = {0, 0, 0.72f},
           .load = {0, 0.015f, 0.62f},
           .loadScale = 0.8f,
           .rightHand = {{0.148f, 0, 0}, -kRight},
           .leftHand = Grip{{-0.148f, 0, 0}, kRight},
           .swing = Swing::Judder,
-          .rest = {{0.06f, -0.11f, 1.27f}, {-15, -12, 4}}};
+          .rest = {{0.02f, -0.085f, 1.3f}, {-15, -25, 16}}};
 }
 
 }  // namespace quillory::ToolModels

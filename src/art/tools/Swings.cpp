@@ -10,25 +10,27 @@ Stance Striking(const Stance& rest, float reach, Vec3 turn) {
   return {{0.008f, -0.02f, rest.tip.z + reach}, rest.angles + turn};
 }
 
-/// Draws back, stabs, levers the dirt out and flicks it aside. `wrist` scales the turns: a long tool turns less.
-std::vector<Beat> Scoop(const Stance& rest, float wrist) {
-  const Stance strike = Striking(rest, 0.3f, Vec3(42, 16, -8) * wrist);
+/// Draws back, stabs with the tool turned by `stab`, levers the dirt out and flicks it aside. The longer the tool, the
+/// greater its `leverage`: the tip travels that much further, and it turns that much less.
+std::vector<Beat> Scoop(const Stance& rest, Vec3 stab, float leverage) {
+  const auto moved = [&](const Stance& from, Vec3 shift, Vec3 turn) { return Moved(from, shift * leverage, turn / leverage); };
+  const Stance strike = Striking(rest, 0.24f, stab);
   return {{0, rest},
-          {0.2f, Moved(rest, {0.13f, 0.09f, -0.08f}, Vec3(-8, 14, 8) * wrist)},
-          {0.34f, Moved(rest, {0.16f, 0.11f, -0.11f}, Vec3(-10, 18, 10) * wrist)},
+          {0.2f, moved(rest, {0.11f, 0.05f, -0.06f}, {-4, 8, 4})},
+          {0.34f, moved(rest, {0.14f, 0.07f, -0.09f}, {-6, 10, 6})},
           {kStrikeSeconds, strike},
-          {0.47f, Moved(strike, {-0.006f, -0.022f, 0.03f}, Vec3(4, 0, 0) * wrist)},
-          {0.52f, Moved(strike, {0.004f, -0.03f, -0.035f}, Vec3(-3, 0, 4) * wrist)},
-          {0.63f, Moved(rest, {-0.06f, -0.04f, 0.1f}, Vec3(10, 4, -6) * wrist)},
-          {0.69f, Moved(rest, {-0.05f, -0.055f, 0.06f}, Vec3(12, 4, -4) * wrist)},
-          {kTossSeconds, Moved(rest, {0.14f, 0.13f, 0.03f}, Vec3(-14, 22, -42) * wrist)},
-          {0.82f, Moved(rest, {0.16f, 0.14f, 0.01f}, Vec3(-16, 24, -52) * wrist)},
+          {0.47f, moved(strike, {-0.012f, -0.022f, 0.025f}, {4, 0, 0})},
+          {0.52f, moved(strike, {0.008f, -0.035f, -0.04f}, {-3, 0, 4})},
+          {0.62f, moved(rest, {-0.05f, -0.04f, 0.07f}, {10, -4, 0})},
+          {0.69f, moved(rest, {-0.045f, -0.055f, 0.04f}, {12, -4, 0})},
+          {kTossSeconds, moved(rest, {0.16f, 0.13f, 0.03f}, {-10, 30, -26})},
+          {0.82f, moved(rest, {0.18f, 0.14f, 0.02f}, {-12, 34, -32})},
           {kSwingSeconds, rest}};
 }
 
 /// Goes up over the shoulder, comes down, sticks and is wrenched free.
 std::vector<Beat> Chop(const Stance& rest) {
-  const Stance strike = Striking(rest, 0.12f, {22, 18, 0});
+  const Stance strike = Striking(rest, 0.12f, {14, 8, 0});
   return {{0, rest},
           {0.2f, Moved(rest, {0.16f, 0.3f, -0.2f}, {-32, 12, 0})},
           {0.35f, Moved(rest, {0.19f, 0.37f, -0.28f}, {-42, 14, 0})},
@@ -45,7 +47,7 @@ std::vector<Beat> Judder(const Stance& rest) {
   constexpr float kShakeSeconds = 0.035f;
   constexpr int kShakes = 7;
   const Stance braced = Moved(rest, {0.03f, 0.02f, -0.09f}, {-3, 2, 3});
-  const Stance strike = Striking(rest, 0.17f, {2, 4, -3});
+  const Stance strike = Striking(rest, 0.15f, {-2, 2, -3});
   std::vector<Beat> beats{{0, rest}};
   const auto shake = [&](float start, const Stance& from, const Stance& to, float strength) {
     for (int i = 1; i <= kShakes; ++i) {
@@ -70,7 +72,8 @@ std::vector<Beat> Judder(const Stance& rest) {
 std::vector<Beat> SwingOf(const ToolModel& tool) {
   if (tool.swing == Swing::Judder) return Judder(tool.rest);
   if (tool.swing == Swing::Chop) return Chop(tool.rest);
-  return Scoop(tool.rest, tool.swing == Swing::Heave ? 0.3f : 1);
+  if (tool.swing == Swing::Heave) return Scoop(tool.rest, {-6, 14, -6}, 1.8f);
+  return Scoop(tool.rest, tool.swing == Swing::Dip ? Vec3(34, -12, 18) : Vec3(28, -8, 22), 1);
 }
 
 std::vector<Beat> SwayOf(const ToolModel& tool) {

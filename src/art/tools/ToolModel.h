@@ -9,7 +9,7 @@ namespace quillory {
 /// Metres. Every handle is this thick where a hand closes round it.
 inline constexpr float kHandleRadius = 0.018f;
 
-enum class Swing { Scoop, Heave, Chop, Judder };
+enum class Swing { Dip, Scoop, Heave, Chop, Judder };
 
 /// Where a fist closes round a handle.
 struct Grip {

@@ -17,6 +17,6 @@ Shape Blade(const std::vector<Vec2>& outline, float dish, Color face, Color edge
 Shape Bowl(float radius, float depth, Color outside, Color inside);
 
 /// A small tool in the right hand, pointing up and inwards.
-inline constexpr Stance kOneHanded{{0.1f, -0.035f, 0.68f}, {-34, -48, 14}};
+inline constexpr Stance kOneHanded{{0.115f, 0.005f, 0.65f}, {-52, -42, 22}};
 
 }  // namespace quillory

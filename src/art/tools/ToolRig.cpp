@@ -15,8 +15,8 @@ struct Arm {
   Vec3 elbow;  ///< Out of view, in the camera's space; the forearm always points there.
 };
 
-constexpr Arm kRightArm{"RightFist", "RightForearm", kOne, {0.44f, -0.46f, 0}};
-constexpr Arm kLeftArm{"LeftFist", "LeftForearm", {-1, 1, 1}, {-0.25f, -0.62f, 0.25f}};
+constexpr Arm kRightArm{"RightFist", "RightForearm", kOne, {0.5f, -0.55f, 0.05f}};
+constexpr Arm kLeftArm{"LeftFist", "LeftForearm", {-1, 1, 1}, {-0.25f, -0.7f, 0.35f}};
 
 Vec3 OriginOf(const ToolModel& tool, const Stance& stance) { return stance.tip - Euler(stance.angles) * tool.tip; }
 

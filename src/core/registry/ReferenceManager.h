@@ -34,7 +34,7 @@ class ReferenceManager : public Component {
   /// Empty outside the gameplay scene.
   static inline AppWide<Ref<ReferenceManager>> Instance;
 
-  Ref<quillory::BedInteractable> BedInteractable;
+  Link<quillory::BedInteractable> BedInteractable;
   Link<quillory::CarpetInteractable> CarpetInteractable;
   Link<quillory::CashDisplayController> CashDisplayController;
   Link<quillory::ClimbManager> ClimbManager;
@@ -52,7 +52,7 @@ class ReferenceManager : public Component {
   Link<quillory::PlayerController> PlayerController;
   Link<quillory::QualityManager> QualityManager;
   Link<quillory::SoundManager> SoundManager;
-  Ref<quillory::ToolsManager> ToolsManager;
+  Link<quillory::ToolsManager> ToolsManager;
   Link<quillory::UICanvases> UICanvases;
   Ref<quillory::WarehouseManager> WarehouseManager;
 

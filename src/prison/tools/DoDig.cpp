@@ -3,6 +3,7 @@
 #include "core/registry/EventManager.h"
 #include "core/registry/ReferenceManager.h"
 #include "engine/animation/Animator.h"
+#include "prison/digging/RuntimeDig.h"
 #include "prison/tools/MyTool.h"
 #include "prison/tools/ToolsManager.h"
 
@@ -10,9 +11,14 @@ namespace quillory {
 
 void DoDig::OnWake() {
   auto& animator = object.Get<Animator>();
+  animator.OnEvent("Dig", *this, Dig);
   animator.OnEvent("EnableDirt", *this, EnableDirt);
   animator.OnEvent("DisableDirt", *this, DisableDirt);
   animator.OnEvent("DisableToolDirt", *this, DisableToolDirt);
+}
+
+void DoDig::Dig() {
+  if (RuntimeDig::Instance) RuntimeDig::Instance->ApplyDig();
 }
 
 void DoDig::EnableDirt() { EventManager::DoActivateToolDirt(true); }
