@@ -18,7 +18,7 @@ void DoDig::OnWake() {
 }
 
 void DoDig::Dig() {
-  if (RuntimeDig::Instance) RuntimeDig::Instance->ApplyDig();
+  if (const Ref<RuntimeDig> dig = RuntimeDig::Instance()) dig->ApplyDig();
 }
 
 void DoDig::EnableDirt() { EventManager::DoActivateToolDirt(true); }
