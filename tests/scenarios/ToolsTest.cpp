@@ -4,6 +4,7 @@
 #include "core/state/GameConstants.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "prison/clock/DayManager.h"
 #include "prison/digging/RuntimeDig.h"
 #include "prison/tools/BedInteractable.h"
 #include "prison/tools/ToolsManager.h"
@@ -84,7 +85,8 @@ TEST_F(ToolsTest, TheBedOffersSleepOnlyAtNightAndWhileItIsLookedAt) {
   PrefsManager::isFirstTime = 1;
   Wait(1);
   for (const bool isDay : {true, false}) {
-    GameConstants::isDayActive = isDay;
+    The<DayManager>().timeOfDay = isDay ? 12 : 23;
+    Frames();
     FaceTheBed();
     EXPECT_EQ(sleep.IsActiveSelf(), !isDay);
     Face(90);
