@@ -51,7 +51,8 @@ class ToolsTest : public GameTest {
 
   /// Degrees between the crosshair and a point of the held tool.
   float OffCrosshair(Vec3 point) {
-    return AngleBetween(kForward, Player().toolsCam->transform.PointToLocal(Tools().toolObj->transform.PointToWorld(point)));
+    return AngleBetween(kForward,
+                        Player().toolsCam->transform.PointToLocal(Tools().toolObj->transform.PointToWorld(point)));
   }
 };
 

@@ -24,12 +24,12 @@ AnimationClip Drop() {
   const Vec3 reach{0, 0.04f, 0.14f};
   AnimationClip clip(0.75f);
   clip.Offset("Both", {{0, kZero}, {0.2f, reach}, {0.5f, reach * 0.9f}, {0.75f, kBelowView}})
-      
+
       .Offset("Lump", {{0.2f, kZero}, {0.34f, {0, -0.04f, 0.08f}}, {0.55f, {0, -0.3f, 0.4f}}})
       .Scale("Lump", {{0.3f, Vec3(kLumpScale)}, {0.55f, Vec3(0.01f)}});
   for (const auto& [name, side] : kSides) {
     clip.Offset(name + "Arm", {{0.18f, kZero}, {0.34f, kRight * (0.06f * side)}})
-.Rotation(name + "Hand", {{0.18f, kZero}, {0.34f, {18, 0, 52 * side}}});
+        .Rotation(name + "Hand", {{0.18f, kZero}, {0.34f, {18, 0, 52 * side}}});
   }
   return clip;
 }
@@ -44,7 +44,8 @@ CuppedHands BuildCuppedHands(SceneObject& view) {
     const Vec3 mirror{side, 1, 1};
     SceneObject& arm = both.AddChild(name + "Arm", kCuppedWrist + kRight * (0.06f * side));
     arm.Add<MeshRenderer>(Forearm().Turned(-12, -24, 0).Scaled(mirror).ToModel());
-    arm.AddChild(name + "Hand").Add<MeshRenderer>(CuppedHand().At(-kCuppedWrist).Turned(0, -10, 22).Scaled(mirror).ToModel());
+    arm.AddChild(name + "Hand")
+        .Add<MeshRenderer>(CuppedHand().At(-kCuppedWrist).Turned(0, -10, 22).Scaled(mirror).ToModel());
   }
   Transform& lump = both.AddChild("Lump", {0, 0.01f, 0.03f}).transform;
   lump.SetLocalScale(kLumpScale);

@@ -22,13 +22,13 @@ ToolModel LongShovel(const ShovelPaint& paint) {
       Spindle({{0, 0.49f}, {0.024f, 0.49f}, {0.026f, 0.6f}, {0.018f, 0.68f}, {0, 0.77f}}) +
       Box({0.115f, 0.016f, 0.016f}, 0.005f).At(0.076f, 0, 0).Turned(0, 0, 12).At(0, 0, 0.6f).Symmetric();
   const Shape wood = Barrel(kHandleRadius, 0.15f, 0.5f) + Barrel(kHandleRadius, -0.064f, 0.064f).Turned(0, 90, 0);
-  const Shape blade =
-      Blade({{0, 0.6f}, {0.138f, 0.602f}, {0.144f, 0.73f}, {0.132f, 0.83f}, {0.095f, 0.91f}, {0.048f, 0.96f}, {0, 0.985f}},
-            0.03f, paint.face, paint.edge);
+  const Shape blade = Blade(
+      {{0, 0.6f}, {0.138f, 0.602f}, {0.144f, 0.73f}, {0.132f, 0.83f}, {0.095f, 0.91f}, {0.048f, 0.96f}, {0, 0.985f}},
+      0.03f, paint.face, paint.edge);
   return {.shape = wood.Painted(paint.shaft) + fittings.Painted(paint.fittings).Glossy() + blade,
           .tip = {0, 0, 0.985f},
           .load = {0, 0.02f, 0.79f},
-.loadScale = 1.15f,
+          .loadScale = 1.15f,
           .rightHand = {{0, 0, 0.24f}},
           .leftHand = Grip{{0, 0, 0.43f}},
           .swing = Swing::Heave,
@@ -76,11 +76,13 @@ ToolModel FoldingSpade() {
           .rest = {{0.11f, 0.06f, 0.8f}, {-46, -38, 20}}};
 }
 
-ToolModel Shovel() { return LongShovel({.shaft = kOak, .fittings = kRed, .face = Lerp(kIron, kSteel, 0.4f), .edge = kChrome}); }
+ToolModel Shovel() {
+  return LongShovel({.shaft = kOak, .fittings = kRed, .face = Lerp(kIron, kSteel, 0.4f), .edge = kChrome});
+}
 
 ToolModel GoldenShovel() {
-  ToolModel shovel =
-      LongShovel({.shaft = kPurple, .fittings = kGold, .face = Lerp(kGold, kCopper, 0.3f), .edge = Lerp(kYellow, kWhite, 0.5f)});
+  ToolModel shovel = LongShovel(
+      {.shaft = kPurple, .fittings = kGold, .face = Lerp(kGold, kCopper, 0.3f), .edge = Lerp(kYellow, kWhite, 0.5f)});
   shovel.shape += Ribs(kHandleRadius, 0.315f, 3, 0.02f).Painted(kGold).Glossy();
   shovel.shape = shovel.shape.Glowing(0.2f) + Gem(0.022f, kRed).At(0, 0.022f, 0.58f) +
                  Gem(0.018f, kSky).Turned(0, 0, 14).At(0.062f, 0.014f, 0.68f).Symmetric();

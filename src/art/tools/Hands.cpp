@@ -86,7 +86,8 @@ Shape Forearm() {
                                 {0.055f, -0.155f},
                                 {0.047f, -0.12f}},
                                14);
-  return skin.Painted(kSkin) + cuff.Painted(kSleeve.Shaded(0.85f)) + Ribs(0.053f, -0.106f, 2, 0.015f).Painted(kCream) + Clad(sleeve, Surface::Cloth, kSleeve);
+  return skin.Painted(kSkin) + cuff.Painted(kSleeve.Shaded(0.85f)) + Ribs(0.053f, -0.106f, 2, 0.015f).Painted(kCream) +
+         Clad(sleeve, Surface::Cloth, kSleeve);
 }
 
 }  // namespace quillory

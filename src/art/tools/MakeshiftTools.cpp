@@ -21,7 +21,7 @@ ToolModel TinCup() {
           .loadScale = 0.55f,
           .rightHand = {kZero, kUp},
           .swing = Swing::Dip,
-.rest = {{0.07f, -0.095f, 0.55f}, {-6, -62, 14}}};
+          .rest = {{0.07f, -0.095f, 0.55f}, {-6, -62, 14}}};
 }
 
 ToolModel Spoon() {

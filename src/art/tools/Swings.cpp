@@ -13,7 +13,9 @@ Stance Striking(const Stance& rest, float reach, Vec3 turn) {
 /// Draws back, stabs with the tool turned by `stab`, levers the dirt out and flicks it aside. The longer the tool, the
 /// greater its `leverage`: the tip travels that much further, and it turns that much less.
 std::vector<Beat> Scoop(const Stance& rest, Vec3 stab, float leverage) {
-  const auto moved = [&](const Stance& from, Vec3 shift, Vec3 turn) { return Moved(from, shift * leverage, turn / leverage); };
+  const auto moved = [&](const Stance& from, Vec3 shift, Vec3 turn) {
+    return Moved(from, shift * leverage, turn / leverage);
+  };
   const Stance strike = Striking(rest, 0.24f, stab);
   return {{0, rest},
           {0.2f, moved(rest, {0.11f, 0.05f, -0.06f}, {-4, 8, 4})},
