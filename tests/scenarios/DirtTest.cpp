@@ -3,10 +3,12 @@
 #include "core/prefs/PrefsManager.h"
 #include "core/registry/EventManager.h"
 #include "core/state/GameConstants.h"
+#include "engine/effects/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "prison/dirt/DirtInteractable.h"
 #include "prison/dirt/DirtManager.h"
 #include "prison/dirt/ToiletInteractable.h"
+#include "prison/energy/OutOfEnergyCanvas.h"
 #include "prison/tools/ToolsManager.h"
 #include "support/GameTest.h"
 
@@ -95,6 +97,32 @@ TEST_F(DirtTest, OneHandfulIsCarriedAcrossARestartAndFlushedOnce) {
   Wait(0.4);
   EXPECT_FALSE(GameConstants::isDirtInHand());
   EXPECT_TRUE(IsToolShown());
+}
+
+TEST_F(DirtTest, TheLastSwingThrowsDirtAndTheNextOpensTheOutOfEnergyPanel) {
+  StartWithTool(6);
+  PrefsManager::currentEnergy = 1;
+  for (const float y : {-3.f, -3.6f, -4.2f}) EventManager::DoOnThrowableCollision({0, y, 2.7f}, 1.3f);
+  Wait(0.3);
+  PlaceAt({0, -4.2f, 2.6f}, 0, 30);
+  Wait(1);
+
+  HoldAction(0.1);
+  ASSERT_TRUE(WaitUntil([&] { return Dirt().dirtPileOnTool->IsActive(); }, 1));
+  Wait(0.1);
+  Screenshot("blade-lump");
+  ASSERT_TRUE(WaitUntil([&] { return The<ParticleEmitter>("FlyingDirt").Count() > 0; }, 1));
+  Wait(0.15);
+  Screenshot("flying-dirt");
+  EXPECT_FALSE(Dirt().dirtPileOnTool->IsActive());
+  Wait(1.5);
+  EXPECT_TRUE(GameConstants::isDirtPresent());
+
+  HoldAction(1);
+  EXPECT_TRUE(The<OutOfEnergyCanvas>().IsOpen());
+  Press("OutOfEnergyPanel/Close");
+  Wait(2);
+  EXPECT_FALSE(The<OutOfEnergyCanvas>().IsOpen()) << "the button is no longer held";
 }
 
 TEST_F(DirtTest, LookingFromThePileToAWallLeavesTheButtonOff) {

@@ -70,18 +70,21 @@ ParticleStyle Sparks(int count, Spread size, Spread speed) {
 }  // namespace
 
 void AddDirtBurst(SceneObject& object, float floor) {
-  object.Add<ParticleEmitter>(Dust(7, {0.25f, 0.42f}, {0.5f, 1.3f}, {0.5f, 0.9f}, kOak.WithAlpha(0.45f)));
-  object.Add<ParticleEmitter>(Clods(22, {0.035f, 0.1f}, {1.4f, 3}, 42)).floor = floor;
+  // Paler than the earth, or none of it would show against the tunnel's walls.
+  object.Add<ParticleEmitter>(Dust(7, {0.2f, 0.36f}, {0.5f, 1.3f}, {0.45f, 0.8f}, kSand.WithAlpha(0.4f)));
+  ParticleStyle clods = Clods(30, {0.03f, 0.08f}, {1.4f, 2.8f}, 46);
+  clods.colors = {kSand, kPine, kPine, kOak, kSoil, kWalnut};
+  object.Add<ParticleEmitter>(clods).floor = floor;
 }
 
 void AddSplash(SceneObject& object) {
   static const MeshPtr kDrop = MeshOf(Sphere(0.5f, 6).Glossy().Glowing(0.3f));
-  ParticleStyle drops = Chunks(kDrop, 26, {0.025f, 0.065f}, {1.8f, 3.3f});
+  ParticleStyle drops = Chunks(kDrop, 16, {0.025f, 0.06f}, {1.7f, 2.9f});
   drops.rate = 70;
-  drops.rateSeconds = 0.35f;
+  drops.rateSeconds = 0.8f;
   drops.coneDegrees = 22;
   drops.life = {0.5f, 0.7f};
-  drops.colors = {kSky, kSky, kPorcelain, kSoil};
+  drops.colors = {kSky, kBlue, kPorcelain, kSoil};
   object.Add<ParticleEmitter>(drops);
   object.Add<ParticleEmitter>(Dust(5, {0.15f, 0.25f}, {0.3f, 0.6f}, {0.4f, 0.7f}, kPorcelain.WithAlpha(0.6f)));
 }
