@@ -149,8 +149,9 @@ TEST_F(LootTest, AFullBackpackRefusesAnItemButNotCoinsUntilItIsUpgraded) {
 }
 
 TEST_F(LootTest, WithAFullBackpackThePlayerDigsOnPastWhatHeFindsAndNoneOfItIsLost) {
-  PlaceAt(kZero);
-  WalkUpTo(Game().BedInteractable->object);
+  PrefsManager::isFirstTime = 1;
+  PlaceAt({-0.2f, 0, 4}, -90, 35);
+  LookAt(*Game().BedInteractable);
   TapAction();
   EnterCave();
   for (LayerData& layer : Items().layerData) {
