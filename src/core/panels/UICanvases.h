@@ -9,15 +9,21 @@ namespace quillory {
 
 class Button;
 class Canvas;
+class CaughtUICanvas;
 class ContinuousButtonHandler;
 class DayUICanvas;
+class EscapedUICanvas;
 class FPCCanvas;
 class GameplayCanvas;
+class GuardTimerUICanvas;
 class HintCanvas;
 class Image;
 class Label;
+class LetterUICanvas;
+class NegotiateCanvas;
 class OutOfEnergyCanvas;
 class SettingsCanvas;
+class StatsUICanvas;
 class UICanvas;
 class UiRect;
 class WarehouseCanvasUI;
@@ -59,12 +65,19 @@ class UICanvases : public SceneSingleton<UICanvases> {
   Link<UiRect> cashTarget;
   Link<SceneObject> bossItemObj;
   Link<Image> bossItemImgInv;
+  Ref<SceneObject> alertCanvas;
 
   // Panels.
   Link<HintCanvas> hintCanvas;
   Link<OutOfEnergyCanvas> outOfEnergyUICanvas;
   Link<SettingsCanvas> settingsCanvas;
   Ref<WarehouseCanvasUI> warehouseCanvasUI;
+  Ref<CaughtUICanvas> caughtUICanvas;
+  Ref<EscapedUICanvas> escapedUICanvas;
+  Ref<GuardTimerUICanvas> guardTimerUICanvas;
+  Ref<LetterUICanvas> letterUICanvas;
+  Ref<NegotiateCanvas> negotiateUICanvas;
+  Ref<StatsUICanvas> statsUICanvas;
 
   /// Opens or closes a panel; pass the same two flags to both. `isTurnOffPersistentCanvases` hides the HUD meanwhile,
   /// except for the money if `isStoreCanvas`. Closing a panel that is hidden or already closing does nothing.

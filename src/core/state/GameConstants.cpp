@@ -9,6 +9,34 @@ constexpr float kSmallestPile = 0.2f;  ///< What one swing leaves.
 
 }  // namespace
 
+AppWide<bool> GameConstants::isTutorial{false};
+AppWide<bool> GameConstants::tutAdLimit{false};
+AppWide<bool> GameConstants::tutCloseOpenBtnLimit{false};
+AppWide<bool> GameConstants::tutCOProductHandActive{false};
+AppWide<bool> GameConstants::isObjectiveActive{false};
+AppWide<bool> GameConstants::permissionScheduled{false};
+AppWide<bool> GameConstants::isDayActive{false};
+AppWide<bool> GameConstants::isDayEnded{false};
+AppWide<bool> GameConstants::isGuardOnRound{false};
+AppWide<CaughtReason> GameConstants::caughtReason{CaughtReason::None};
+AppWide<bool> GameConstants::isPlayerOutOfCell{false};
+AppWide<bool> GameConstants::isInSafeZone{false};
+AppWide<bool> GameConstants::isCarpetOpen{false};
+AppWide<int> GameConstants::itemsSaleValue{0};
+AppWide<int> GameConstants::initialItemsSaleValue{0};
+AppWide<bool> GameConstants::negotiationInProgress{false};
+AppWide<bool> GameConstants::isTableEmpty{false};
+AppWide<int> GameConstants::currentPayCost{0};
+AppWide<bool> GameConstants::isPlayingMiniGame{false};
+AppWide<int> GameConstants::betAmount{0};
+AppWide<Difficulty> GameConstants::currentDifficulty{Difficulty::Easy};
+AppWide<MinigameType> GameConstants::currentMinigame{MinigameType::HiLowCard};
+AppWide<bool> GameConstants::isBasketBallInHand{false};
+AppWide<DigTools> GameConstants::mainDigTool;
+AppWide<int> GameConstants::bossItemTotalPrice{0};
+AppWide<int> GameConstants::currentMaxItemDig{0};
+AppWide<int> GameConstants::currentBossItemDig{0};
+
 void GameConstants::ResetAll() {
   isTutorial = false;
   if (PrefsManager::tutorialCompleted == 1) tutAdLimit = false;

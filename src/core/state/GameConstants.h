@@ -11,38 +11,38 @@ namespace quillory {
 
 /// The key names, and the flags that several parts of the game share for one run of the app. None of them is saved.
 struct GameConstants : PreferenceKeys {
-  static inline AppWide<bool> isTutorial{false};  ///< A tutorial step runs, and direct taps on things are refused.
-  static inline AppWide<bool> tutAdLimit{false};  ///< Unasked ads are held back.
-  static inline AppWide<bool> tutCloseOpenBtnLimit{false};
-  static inline AppWide<bool> tutCOProductHandActive{false};
-  static inline AppWide<bool> isObjectiveActive{false};
-  static inline AppWide<bool> permissionScheduled{false};  ///< The request to send notifications is put off.
+  static AppWide<bool> isTutorial;  ///< A tutorial step runs, and direct taps on things are refused.
+  static AppWide<bool> tutAdLimit;  ///< Unasked ads are held back.
+  static AppWide<bool> tutCloseOpenBtnLimit;
+  static AppWide<bool> tutCOProductHandActive;
+  static AppWide<bool> isObjectiveActive;
+  static AppWide<bool> permissionScheduled;  ///< The request to send notifications is put off.
 
-  static inline AppWide<bool> isDayActive{false};  ///< Between morning and sleep time.
-  static inline AppWide<bool> isDayEnded{false};   ///< Between sleep time and midnight.
-  static inline AppWide<bool> isGuardOnRound{false};
-  static inline AppWide<CaughtReason> caughtReason{CaughtReason::None};
-  static inline AppWide<bool> isPlayerOutOfCell{false};
-  static inline AppWide<bool> isInSafeZone{false};
-  static inline AppWide<bool> isCarpetOpen{false};
+  static AppWide<bool> isDayActive;  ///< Between morning and sleep time.
+  static AppWide<bool> isDayEnded;   ///< Between sleep time and midnight.
+  static AppWide<bool> isGuardOnRound;
+  static AppWide<CaughtReason> caughtReason;
+  static AppWide<bool> isPlayerOutOfCell;
+  static AppWide<bool> isInSafeZone;
+  static AppWide<bool> isCarpetOpen;
 
-  static inline AppWide<int> itemsSaleValue{0};         ///< Tissues for the sale in progress.
-  static inline AppWide<int> initialItemsSaleValue{0};  ///< What it pays when it is closed without the player.
-  static inline AppWide<bool> negotiationInProgress{false};
-  static inline AppWide<bool> isTableEmpty{false};
-  static inline AppWide<int> currentPayCost{0};  ///< Tissues for the upgrade being paid.
+  static AppWide<int> itemsSaleValue;         ///< Tissues for the sale in progress.
+  static AppWide<int> initialItemsSaleValue;  ///< What it pays when it is closed without the player.
+  static AppWide<bool> negotiationInProgress;
+  static AppWide<bool> isTableEmpty;
+  static AppWide<int> currentPayCost;  ///< Tissues for the upgrade being paid.
 
-  static inline AppWide<bool> isPlayingMiniGame{false};  ///< The clock and the countdowns stand still.
-  static inline AppWide<int> betAmount{0};
-  static inline AppWide<Difficulty> currentDifficulty{Difficulty::Easy};
-  static inline AppWide<MinigameType> currentMinigame{MinigameType::HiLowCard};
-  static inline AppWide<bool> isBasketBallInHand{false};
+  static AppWide<bool> isPlayingMiniGame;  ///< The clock and the countdowns stand still.
+  static AppWide<int> betAmount;
+  static AppWide<Difficulty> currentDifficulty;
+  static AppWide<MinigameType> currentMinigame;
+  static AppWide<bool> isBasketBallInHand;
 
-  static inline AppWide<DigTools> mainDigTool;  ///< A copy of the tier in use.
+  static AppWide<DigTools> mainDigTool;  ///< A copy of the tier in use.
 
-  static inline AppWide<int> bossItemTotalPrice{0};
-  static inline AppWide<int> currentMaxItemDig{0};   ///< Drops that it takes until the boss's item turns up.
-  static inline AppWide<int> currentBossItemDig{0};  ///< Drops so far.
+  static AppWide<int> bossItemTotalPrice;
+  static AppWide<int> currentMaxItemDig;   ///< Drops that it takes until the boss's item turns up.
+  static AppWide<int> currentBossItemDig;  ///< Drops so far.
 
   /// For a fresh gameplay scene.
   static void ResetAll();
