@@ -27,9 +27,8 @@ Shape Hills(Vec2 half, float height, float phase) {
 
 Shape WallClock() {
   const Shape ticks = Stroke({0, 0.36f}, {0, 0.45f}, 0.035f).Turned(90, 0, 0).Around(12).Turned(-90, 0, 0);
-  const Shape hands = Stroke({0, -0.05f}, {0, 0.33f}, 0.04f) + Stroke({-0.02f, -0.04f}, {0.12f, 0.2f}, 0.06f);
   return Torus(0.52f, 0.055f, 20, 5).Turned(90, 0, 0).Painted(kNavy).Glossy().At(0, 0, -0.05f) +
-         Disc(0.5f, 20).Painted(kPorcelain).At(0, 0, -0.04f) + (ticks + hands).Painted(kInk).At(0, 0, -0.05f) +
+         Disc(0.5f, 20).Painted(kPorcelain).At(0, 0, -0.04f) + ticks.Painted(kInk).At(0, 0, -0.05f) +
          Rivet(0.05f).Painted(kRed).At(0, 0, -0.055f);
 }
 

@@ -47,10 +47,9 @@ Shape NoticeBoard(Vec2 size) {
 
 Shape StationClock(float radius) {
   const Shape ticks = Quad({0.06f, 0.16f}).At(0, 0.76f, 0).Turned(90, 0, 0).Around(12).Turned(-90, 0, 0);
-  const Shape hands = Stroke({0, 0}, {-0.38f, 0.26f}, 0.09f) + Stroke({0, 0}, {0.56f, 0.36f}, 0.06f);
   return (Lathe({{1.08f, 0}, {1.08f, 0.2f}, {0.92f, 0.2f}, {0.92f, 0.1f}}, 20).Painted(kRed).Turned(-90, 0, 0) +
           Disc(0.95f, 20).Painted(kPorcelain).Glowing(0.3f).At(0, 0, -0.11f) +
-          (ticks + hands + Disc(0.09f, 8)).Painted(kInk).At(0, 0, -0.13f))
+          (ticks + Disc(0.09f, 8)).Painted(kInk).At(0, 0, -0.13f))
       .Scaled(radius);
 }
 

@@ -113,8 +113,9 @@ Bubble AddSpeechBubble(SceneObject& parent, std::string_view text, float widthLi
   Image& plate = AddSkin(parent, "Bubble", Skins::Card(), {kFit, kFit});
   plate.rect.Pivot(Anchor::kBottom).Limit({100, 68}, {widthLimit, kInfinity});
   plate.object.Add<Column>(0.f, Margins(22, 20, 22, 16));
-  AddSkin(plate.object, "Tail", Skins::BubbleTail(), {}).rect.At(Anchor::kBottom, {0, -24}, {48, 36}).IgnoreLayout();
-  return {plate.rect, AddText(plate.object, text)};
+  UiRect& tail = AddSkin(plate.object, "Tail", Skins::BubbleTail(), {}).rect;
+  tail.At(Anchor::kBottom, {0, -24}, {48, 36}).IgnoreLayout();
+  return {plate.rect, tail, AddText(plate.object, text)};
 }
 
 }  // namespace quillory

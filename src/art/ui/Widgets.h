@@ -55,6 +55,7 @@ Notice AddNotice(SceneObject& parent, float textSize, Vec2 limit);
 
 struct Bubble {
   UiRect& rect;
+  UiRect& tail;
   Label& label;
 };
 /// It grows with its text, and pops from its tail.

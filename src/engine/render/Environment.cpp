@@ -10,7 +10,8 @@ Daylight Mix(const Daylight& from, const Daylight& to, float t) {
           .ground = Lerp(from.ground, to.ground, t),
           .lamps = Lerp(from.lamps, to.lamps, t),
           .fog = Lerp(from.fog, to.fog, t),
-          .fogDensity = Lerp(from.fogDensity, to.fogDensity, t)};
+          .fogDensity = Lerp(from.fogDensity, to.fogDensity, t),
+ .horizon = Lerp(from.horizon, to.horizon, t)};
 }
 
 const Atmosphere& Environment::Current() {

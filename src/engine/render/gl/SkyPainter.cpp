@@ -17,6 +17,8 @@ void SkyPainter::Draw(const CameraView& view, TextureCache& textures) {
   shader.Use();
   shader.Set("uScreenToDirection", Compose(kZero, view.rotation, {height * view.aspect, height, 1}));
   shader.Set("uNight", 1);
+  const Color& horizon = air.day.horizon;
+  shader.Set("uHorizon", Vec3(horizon.r, horizon.g, horizon.b));
   shader.Set("uBlendFactor", Clamp01(air.blendFactor));
   glDisable(GL_CULL_FACE);
   glBindVertexArray(noVertices);

@@ -12,11 +12,15 @@
 #include "art/textures/Lettering.h"
 #include "art/textures/Surfaces.h"
 #include "engine/render/StaticGeometry.h"
+#include "scenes/gameplay/rooms/ClockHands.h"
 
 namespace quillory {
 namespace {
 
 using namespace Palette;
+
+constexpr float kClockHeight = 5.9f;
+constexpr float kClockRadius = 0.62f;
 
 constexpr float kLength = kCorridor.max.x - kCorridor.min.x;
 constexpr float kWidth = kCorridor.max.z - kCorridor.min.z;
@@ -109,7 +113,7 @@ void Furnish(SceneObject& corridor) {
                  Sign("5 MINUTES ONLY", {1.4f, 0.26f}, kPorcelain, kRed).At(0, 2.2f, 0),
              OnSouthSide(-5.9f));
   PlaceSolid(corridor, "Bench", WaitingBench(1.2f), OnWestEnd(-5));
-  Place(corridor, "Clock", StationClock(0.62f).At(0, 5.9f, 0) + Sign("BLOCK A", {3, 0.9f}).At(0, 4.4f, 0),
+  Place(corridor, "Clock", StationClock(kClockRadius).At(0, kClockHeight, 0) + Sign("BLOCK A", {3, 0.9f}).At(0, 4.4f, 0),
         OnWestEnd(kCorridorMiddle));
 }
 
@@ -122,6 +126,7 @@ SceneObject& BuildCorridor(SceneObject& block) {
   BuildUpperTier(corridor);
   HangLamps(corridor);
   Furnish(corridor);
+  AddClockHands(Mark(block, "BlockClock", OnWestEnd(kCorridorMiddle)).object, {{0, kClockHeight, -0.09f}}, kClockRadius);
   return BuildRoof(corridor);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Environment.h"
 #include "prison/clock/DayManager.h"
 #include "prison/clock/DayNightSunCycle.h"
+#include "scenes/gameplay/sky/SunArc.h"
 #include "scenes/gameplay/wiring/Player.h"
 
 namespace quillory {
@@ -13,10 +14,13 @@ namespace {
 DayNightSunCycle& BuildSky(SceneObject& root, DayManager& clock) {
   SceneObject& sky = root.AddChild("Environment");
   auto& environment = sky.Add<Environment>();
-  environment.day.sunDirection = {-0.3f, -0.56f, -0.77f};
   environment.night.sunDirection = {0.22f, -0.6f, -0.77f};
   environment.daySky = DaySky();
   environment.nightSky = NightSky(environment.night.sunDirection);
+
+  auto& sun = sky.Add<SunArc>();
+  sun.clock = clock;
+  sun.environment = environment;
 
   auto& cycle = sky.Add<DayNightSunCycle>();
   cycle.dayManager = clock;

@@ -9,6 +9,7 @@
 #include "art/furniture/Tables.h"
 #include "art/kit/Solids.h"
 #include "art/textures/Surfaces.h"
+#include "scenes/gameplay/rooms/ClockHands.h"
 
 namespace quillory {
 namespace {
@@ -19,6 +20,7 @@ using namespace Palette;
 constexpr Spot kKitchenSpot = OnEastWall(kHallAisleZ);
 constexpr Bounds kInside{{-3.4f, 0, -2.9f}, {3.4f, 3.3f, 0}};
 constexpr float kFront = -3.2f;
+constexpr Vec3 kClockPlace{2.75f, 4.15f, 0};
 constexpr float kHatchTop = 2.8f;
 constexpr float kCounterBack = -2.6f;
 constexpr float kCounterMiddle = kCounterBack - kWorktopDepth / 2;
@@ -31,7 +33,7 @@ void BuildRoom(SceneObject& kitchen) {
   const Blocks lining = Pierced(kInside, {{kInside.min + Vec3(0.04f, 0.01f, 0), kInside.max - Vec3(0.04f)}});
   Place(kitchen, "Tiling", Clad(ShapeOf(lining), Surface::WallTile, Lerp(kWhite, kMint, 0.3f)).Glossy(0.5f));
   Place(kitchen, "Front",
-        Awning(7.2f).At(0, kHatchTop + 0.4f, 0) + MenuBoard().At(0, 4.15f, 0) + WallClock().At(2.75f, 4.15f, 0) +
+        Awning(7.2f).At(0, kHatchTop + 0.4f, 0) + MenuBoard().At(0, 4.15f, 0) + WallClock().At(kClockPlace) +
             Sign("NO SECONDS", {1.5f, 0.42f}, kPorcelain, kRed).Turned(0, 0, 3).At(-2.75f, 4.15f, 0),
         {kForward * kFront});
   for (const float x : {-2.2f, 0.f, 2.2f}) AddLamplight(kitchen, {x, 2.6f, -2.2f}, 0.75f, 4.5f);
@@ -75,6 +77,7 @@ Servery BuildServery(SceneObject& hall, SceneObject& fixtures) {
   SceneObject& kitchen = Mark(fixtures, "Kitchen", kKitchenSpot).object;
   BuildRoom(kitchen);
   BuildFittings(AddFurnishings(kitchen));
+  AddClockHands(Mark(hall, "HallClock", kKitchenSpot).object, {kClockPlace + kForward * (kFront - 0.052f)}, 0.5f);
   SceneObject& food = AddFurnitureGroup(hall, "Food");
   Place(food, "Dishes", Food(), kKitchenSpot);
   return {.food = food,
