@@ -31,6 +31,10 @@ TEST_F(DayLookTest, TheLightFollowsTheClockFromABrightFirstMorning) {
     PlaceAt({-1, 0, -3}, -90, -14);
     Screenshot(fmt::format("corridor-{}", name));
   }
+  const Transform& hands = Named("HallClock/ClockHands").transform;
+  PlaceAt(Flat(hands.Position() - hands.Rotation() * kForward * 3.f));
+  LookAt(hands.Position());
+  Screenshot("hall-clock");
 }
 
 TEST_F(DayLookTest, TheSunMovesInRareSmallStrides) {

@@ -26,7 +26,7 @@ class SpeechTest : public GameTest {
       object.transform.SetPosition(kSpeakerPlace);
       object.transform.SetRotation(Euler(0, 90, 0));
       BuildPerson(object, look);
-      build(object, look.height);
+      build(object, look.physique.height);
     });
     Frames();
     return speaker.Get<Speech>();

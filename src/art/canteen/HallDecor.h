@@ -5,7 +5,7 @@
 // What hangs on a wall has its back at z = 0 and faces -z.
 namespace quillory {
 
-/// 1.1 m across, stopped at lunch time.
+/// 1.1 m across, without hands.
 Shape WallClock();
 /// A string of pennants that sags between two points on the x axis, centred on the origin.
 Shape Bunting(float length);

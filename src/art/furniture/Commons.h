@@ -11,6 +11,7 @@ Shape WaitingBench(float length);
 Shape PayPhone(Color paint);
 /// Cork with pinned notes, centred on the origin.
 Shape NoticeBoard(Vec2 size);
+/// Without hands.
 Shape StationClock(float radius);
 /// Hangs with its foot at the origin.
 Shape Extinguisher();

@@ -30,10 +30,6 @@ void StoreDayAndTime(int day, float time) {
   PrefsManager::currentDay = day;
 }
 
-void SetBedInteractable(bool state) {
-  if (Registry().BedInteractable) Registry().BedInteractable->SetInteractable(state);
-}
-
 }  // namespace
 
 void DayManager::OnStart() {
@@ -117,7 +113,7 @@ void DayManager::OnSleepPressed() {
 
   stopTime = true;
   SleptBeforeNewDayStarted = timeOfDay >= sleepTime;
-  SetBedInteractable(false);
+  Registry().BedInteractable->SetInteractable(false);
   canvases.sleepBtn->SetActive(false);
   sleep.Restart(*this, Sleep());
   canvases.VibrateAndSoundBttn(true);
@@ -145,7 +141,7 @@ Routine DayManager::Sleep() {
   canvases->fadeCanvas->SetActive(false);
   Registry().PlayerController->UnFreezePlayer();
   canvases->hintCanvas->ShowWarningHint("NEW MORNING!", false, true);
-  SetBedInteractable(true);
+  Registry().BedInteractable->SetInteractable(true);
   WakeThePrison();
 }
 

@@ -30,6 +30,14 @@ Bubble AddBubble(BubbleFloat& bubbles, std::string_view text, float widthLimit =
   return bubble;
 }
 
+/// Dark, so that the green of his price stands out.
+Bubble AddBossBubble(BubbleFloat& bubbles, std::string_view text) {
+  const Bubble bubble = AddBubble(bubbles, text);
+  bubble.rect.object.Get<Image>().color = bubble.tail.object.Get<Image>().color = Color::Hex(0x5a3a96);
+  bubble.label.color = kWhite;
+  return bubble;
+}
+
 PopPanel& MakePop(SceneObject& bubble) {
   auto& pop = bubble.Add<PopPanel>();
   pop.popInEase = Ease::OutBack;
@@ -59,6 +67,7 @@ void BuildOfferBubble(BubbleFloat& bubbles, Dialog& dialog) {
   const Bubble bubble = AddBubble(bubbles, "", 360);
   bubble.label.style = Theme::Heading(34);
   bubble.label.color = Theme::kGold;
+  bubble.rect.object.Get<Column>().spacing = 4;
   dialog.itemTitleTMP = bubble.label;
   dialog.itemDescTMP = AddText(bubble.rect.object, "", 25);
   dialog.itemPriceTMP = AddTissues(bubble.rect.object, 36);
@@ -88,10 +97,10 @@ BossDialogue& BuildBossDialogue(SceneObject& speaker, float height) {
   dialogue.dialogPanel = bubbles.object;
 
   // Outside the row, so that it does not push the request aside while it pops out.
-  UiRect& call = AddBubble(bubbles, "Psst! Come here.").rect;
+  UiRect& call = AddBossBubble(bubbles, "Psst! Come here.").rect;
   dialogue.initDialogBubble = MakePop(call.At(Anchor::kBottom, {}, {kFit, kFit}).IgnoreLayout().object);
 
-  const Bubble request = AddBubble(bubbles, "");
+  const Bubble request = AddBossBubble(bubbles, "");
   dialogue.primaryTMP = request.label;
   dialogue.primaryBubble = MakePop(request.rect.object);
 

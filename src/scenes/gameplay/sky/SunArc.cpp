@@ -21,7 +21,7 @@ constexpr Daylight kEvening{.sun = {1.3f, 0.55f, 0.16f},
                             .ambient = {0.94f, 0.73f, 0.7f},
                             .ground = {0.84f, 0.62f, 0.56f},
                             .fog = {0.98f, 0.66f, 0.5f},
-                            .horizon = {1.5f, 0.7f, 0.42f}};
+                            .horizon = {2, 0.62f, 0.62f}};
 
 Vec3 SunDirectionAt(float timeOfDay) {
   const float share = InverseLerp(kSunrise, kSunset, Round(timeOfDay / kStride) * kStride);
