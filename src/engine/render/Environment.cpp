@@ -11,7 +11,7 @@ Daylight Mix(const Daylight& from, const Daylight& to, float t) {
           .lamps = Lerp(from.lamps, to.lamps, t),
           .fog = Lerp(from.fog, to.fog, t),
           .fogDensity = Lerp(from.fogDensity, to.fogDensity, t),
- .horizon = Lerp(from.horizon, to.horizon, t)};
+          .horizon = Lerp(from.horizon, to.horizon, t)};
 }
 
 const Atmosphere& Environment::Current() {

@@ -15,7 +15,7 @@ struct Daylight {
   float lamps = 0.95f;                     ///< Scales the fixed lights.
   Color fog{0.8f, 0.86f, 0.92f};
   float fogDensity = 0.004f;  ///< The share of the view that a metre of air takes.
-  Color horizon = kWhite;  ///< Tints the day's sky, most of all low down.
+  Color horizon = kWhite;     ///< Tints the day's sky, most of all low down.
 };
 
 Daylight Mix(const Daylight& from, const Daylight& to, float t);

@@ -113,7 +113,8 @@ void Furnish(SceneObject& corridor) {
                  Sign("5 MINUTES ONLY", {1.4f, 0.26f}, kPorcelain, kRed).At(0, 2.2f, 0),
              OnSouthSide(-5.9f));
   PlaceSolid(corridor, "Bench", WaitingBench(1.2f), OnWestEnd(-5));
-  Place(corridor, "Clock", StationClock(kClockRadius).At(0, kClockHeight, 0) + Sign("BLOCK A", {3, 0.9f}).At(0, 4.4f, 0),
+  Place(corridor, "Clock",
+        StationClock(kClockRadius).At(0, kClockHeight, 0) + Sign("BLOCK A", {3, 0.9f}).At(0, 4.4f, 0),
         OnWestEnd(kCorridorMiddle));
 }
 
@@ -126,7 +127,8 @@ SceneObject& BuildCorridor(SceneObject& block) {
   BuildUpperTier(corridor);
   HangLamps(corridor);
   Furnish(corridor);
-  AddClockHands(Mark(block, "BlockClock", OnWestEnd(kCorridorMiddle)).object, {{0, kClockHeight, -0.09f}}, kClockRadius);
+  AddClockHands(Mark(block, "BlockClock", OnWestEnd(kCorridorMiddle)).object, {{0, kClockHeight, -0.09f}},
+                kClockRadius);
   return BuildRoof(corridor);
 }
 
