@@ -11,8 +11,8 @@ using namespace Palette;
 
 Shape PerimeterWall(float length) {
   constexpr float kHeight = 4.2f;
-  constexpr float kLoopSpacing = 0.55f;
-  const Shape loop = Lathe({{0.42f, 0}, {0.38f, 0}}, 8).Turned(-90, 25, 0).At(-length / 2, kHeight + 0.6f, 0);
+  constexpr float kLoopSpacing = 0.7f;  // Razor wire, seen from afar.
+  const Shape loop = Lathe({{0.42f, 0}, {0.38f, 0}}, 6).Turned(-90, 25, 0).At(-length / 2, kHeight + 0.6f, 0);
   return Clad(Box({length, kHeight, 0.5f}, 0).At(0, kHeight / 2, 0), Surface::Brick, kSand) +
          Clad(Box({length, 0.25f, 0.8f}, 0.05f).At(0, kHeight + 0.1f, 0), Surface::Plaster, kCream) +
          loop.Painted(kIron).Repeated(CeilToInt(length / kLoopSpacing), kRight * kLoopSpacing);

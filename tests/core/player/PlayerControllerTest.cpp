@@ -1,4 +1,6 @@
 #include "core/prefs/PrefsManager.h"
+#include "core/registry/ReferenceManager.h"
+#include "prison/climbing/ClimbManager.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Joystick.h"
@@ -191,7 +193,9 @@ TEST_F(PlayerControllerTest, TheRopeLiftsThePlayerStraightUpAndOverTheEdgeOfASha
   AddBlock({0, -6.5f, 0}, {4, 1, 4});
   PlaceAt(kOrigin + kDown * 6.f);
   PlayerController& player = Player();
+  Game().ClimbManager->SetEnabled(false);  // It would let go of the rope, since nobody holds its button.
   player.ropeMesh = Root().AddChild("Rope");
+  player.climbSpeed = 6;
   ASSERT_TRUE(player.IsHeightSuitableToClimb());
 
   KeyDown(Key::W);

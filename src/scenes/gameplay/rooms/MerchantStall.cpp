@@ -27,11 +27,15 @@ void BuildShopFront(SceneObject& fixtures) {
 
 void Stock(SceneObject& room) {
   Shape shelves;
-  for (int i = 0; i < 3; ++i)
-    shelves += (Shelf(1.7f) + Jars(9, i).At(-0.68f, 0, -0.14f)).At(0, 1.1f + 0.48f * float(i), 0);
+  Shape jars;
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 shelf(0, 1.1f + 0.48f * float(i), 0);
+    shelves += Shelf(1.7f).At(shelf);
+    jars += Jars(9, i).At(shelf + Vec3(-0.68f, 0, -0.14f));
+  }
   PlaceSolid(room, "Shelves", shelves, OnLeftWall(1.9f));
   PlaceClutter(room, "Goods",
-               Radio().Turned(0, -12, 0).At(-1.8f, 1, 0.3f) + Cactus().At(-1.4f, 1, 0.25f) +
+               OnLeftWall(1.9f)(jars) + Radio().Turned(0, -12, 0).At(-1.8f, 1, 0.3f) + Cactus().At(-1.4f, 1, 0.25f) +
                    OnRightWall(2.5f, 1.9f)(BeachPoster()) +
                    OnRightWall(2.7f, 2.7f)(FairyLights(4.4f, 3).At(0, 0, -0.25f)) +
                    FairyLights(4.3f, 3).At(0, 2.95f, 3.3f));
