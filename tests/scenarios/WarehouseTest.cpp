@@ -8,6 +8,8 @@
 #include "core/state/GameConstants.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GraphicsQuality.h"
+#include "engine/render/Renderer.h"
 #include "engine/terrain/Terrain.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
@@ -153,7 +155,19 @@ TEST_F(WarehouseTest, TheWarehouseOpensOutsideTheCellOnlyOnceTheChestIsOpened) {
     EXPECT_TRUE(IsStockOut());
     Wait(2.2);
     EXPECT_NEAR(ShutterHeight(), kShutterLift, 0.01f);
-    if (round == 0) Screenshot("warehouse-open-from-corridor");
+    if (round == 0) {
+      Screenshot("warehouse-open-from-corridor");
+      // The stock is not static, so each piece is drawn on its own.
+      for (const auto& [tier, budget] : {std::pair{GraphicsQuality::Low, RenderStats{150, 100'000}},
+                                         std::pair{GraphicsQuality::High, RenderStats{300, 200'000}}}) {
+        graphicsQuality = tier;
+        TheRenderer().Capture();  // The first picture also draws the shadows anew.
+        TheRenderer().Capture();
+        const RenderStats cost = TheRenderer().Stats();
+        EXPECT_LE(cost.drawCalls, budget.drawCalls);
+        EXPECT_LE(cost.triangles, budget.triangles);
+      }
+    }
 
     PlaceAt(kInTheCell);
     EXPECT_TRUE(WaitUntil([&] { return ShutterHeight() < kShutterLift; }, Warehouse().updateInterval + 0.05));

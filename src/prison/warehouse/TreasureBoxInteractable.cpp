@@ -27,8 +27,9 @@ void TreasureBoxInteractable::KeepCheckingUnearthNew() {
   const Vec3 direction = transform.Rotation() * Normalized(localDirection);
   const bool unearthed = Physics::CastBox(box, direction, maxDistance, groundLayer, triggerInteraction).has_value();
   // A player who is looking at the box sees its hint change.
-  if (std::exchange(isUnearthed, unearthed) != unearthed)
+  if (std::exchange(isUnearthed, unearthed) != unearthed) {
     Registry().InteractionManager->ResetRaycastIfInteractableIs(*this);
+  }
 }
 
 void TreasureBoxInteractable::ChangeAnim() {

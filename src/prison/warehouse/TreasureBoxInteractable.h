@@ -20,7 +20,7 @@ class TreasureBoxInteractable : public TapInteractable {
 
   /// The cast that decides whether it is free: its own bounds swept this far along `localDirection` (its own space),
   /// against `groundLayer`. It hits once a hollow has been dug on that side, since solid earth has no surface to hit.
-  /// Longer than the earth that lies that way, it reaches the rock and frees the box at once.
+  /// Keep it shorter than the earth on that side, or whatever lies beyond the earth frees the box at once.
   Vec3 localDirection = kForward;
   float maxDistance = 5;  ///< Metres.
   Triggers triggerInteraction = Triggers::Ignore;

@@ -34,10 +34,15 @@ class HandsAway : public Component {
   Ref<Camera> hands;
 
  private:
-  void OnEnable() override { hands->SetEnabled(false); }
-  void OnDisable() override {
-    if (hands) hands->SetEnabled(true);
+  void OnEnable() override {
+    handsWereShown = hands->IsEnabled();
+    hands->SetEnabled(false);
   }
+  void OnDisable() override {
+    if (hands) hands->SetEnabled(handsWereShown);
+  }
+
+  bool handsWereShown = true;
 };
 
 SceneObject& AddCutsceneCamera(SceneObject& parent, Camera& hands) {
