@@ -94,7 +94,7 @@ void WarehouseManager::ShuffleUpdateCommode() const {
   const int level = PrefsManager::GetSkinType(SkinType::Commode);
   PrefsManager::SetSkinType(SkinType::Commode, level >= kLastCommodeLevel ? 0 : level + 1);
   ShowDebugLabels();
-  // The skins' manager, which comes with the cell's skins, then also hides the commode's display in the warehouse.
+  // SkinsManager, which comes with the cell's skins, then also hides the commode's display (ShowInteractable, false).
 }
 
 void WarehouseManager::ShuffleUpdateTool() const {

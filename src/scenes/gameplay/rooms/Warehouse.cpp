@@ -71,7 +71,7 @@ SceneObject& BuildRoof(SceneObject& fixtures) {
                    RoofTruss(kWarehouse.Size().z).At(middle + kRight * -3.2f).Repeated(3, kRight * 3.2f));
 }
 
-/// A piece that stands in the room once it is open. These are not static, so that they can be hidden.
+/// What stands in the room once it is open. It is kept out of the static geometry, so that it can be hidden.
 SceneObject& Stock(SceneObject& warehouse) {
   SceneObject& room = AddFurnishings(warehouse, "Stock");
   for (int i = 0; i < 3; ++i) {

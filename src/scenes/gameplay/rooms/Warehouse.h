@@ -17,7 +17,8 @@ struct Warehouse {
   Ref<SceneObject> roof;
   /// With its collider. Shut at y = 0, and open at kShutterLift.
   Ref<SceneObject> shutter;
-  /// Rolls the shutter up at the trigger "OpenDoor" and down at "CloseDoor", in game time or not; it begins shut.
+  /// Rolls the shutter up at the trigger "OpenDoor" and down at "CloseDoor", also while the game is paused. It begins
+  /// shut.
   Ref<Animator> shutterAnimator;
   /// Racks, crates and drums, which can be hidden: they are not static.
   Ref<SceneObject> stock;
