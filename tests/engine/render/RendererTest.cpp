@@ -131,6 +131,25 @@ TEST_F(RendererTest, StaticModelsShareADrawAndOneThatIsHiddenGoes) {
   EXPECT_EQ(TheRenderer().Stats().drawCalls, drawCalls);
 }
 
+TEST_F(RendererTest, GroundUnderAFloorIsDrawnOnlyWhereItIsOpenOrDug) {
+  air->day.ambient = kWhite;
+  SceneObject& earth = Root().AddChild("Earth");
+  auto& terrain = earth.Add<Terrain>(Ground{});
+  auto& look = earth.Add<TerrainRenderer>();
+  look.textures = {Plain(kRed), Plain(kGreen), Plain(kBlue), Plain(kBlue)};
+  look.isTopCovered = true;
+  look.topOpenings = {{{-1, -5, -1}, {1, 5, 1}}};
+  LookFrom({0, 5, -5}, kZero);
+  EXPECT_GT(ColorAt(kZero).r, 0.3f);
+  EXPECT_THAT(ColorAt({2.5f, 0, 2.5f}), Looks(kBlack));
+  const int open = TheRenderer().Stats().triangles;
+  EXPECT_LT(open, 300);
+
+  terrain.Edit({.brush = {.position = {2.5f, 0, 2.5f}, .size = 1}});
+  EXPECT_GT(ColorAt({2.5f, -0.9f, 2.5f}).r, 0.3f);
+  EXPECT_GT(TheRenderer().Stats().triangles, open + 100);
+}
+
 TEST_F(RendererTest, WhatAWallHidesIsNotDrawnButWhatPeepsRoundItIs) {
   // It runs on behind the eye.
   Erect(BoxBetween({1, -5, -5}, {1.2f, 5, 10}).MadeOf(Unlit(kBlue)));
