@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/render/Listed.h"
 #include "engine/render/Texture.h"
 
@@ -17,6 +19,10 @@ class TerrainRenderer : public Listed<TerrainRenderer> {
   /// Tints the ground by depth: its top row at the terrain's origin, its bottom row `strataDepth` metres below.
   TexturePtr strata;
   float strataDepth = 22;
+  /// Whether a floor lies on the untouched top, which is then drawn only within `topOpenings`; it never shows from
+  /// above, and from below it faces away. Read whenever a chunk's mesh changes.
+  bool isTopCovered = false;
+  std::vector<Bounds> topOpenings;  ///< In the world; only their extent across x and z counts.
 };
 
 }  // namespace quillory

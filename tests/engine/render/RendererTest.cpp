@@ -131,6 +131,41 @@ TEST_F(RendererTest, StaticModelsShareADrawAndOneThatIsHiddenGoes) {
   EXPECT_EQ(TheRenderer().Stats().drawCalls, drawCalls);
 }
 
+TEST_F(RendererTest, ALongStripLeavesTheManySmallThingsBatchedWithItFreeToBeCulled) {
+  // All of one material: a store of crates behind the eye, and a strip that runs on under it.
+  const Shape crates = Box(Vec3(0.5f), 0).At(-6, 0, -6).Repeated(21, kRight * 0.6f).Repeated(20, kForward * -0.6f);
+  Erect((crates + Quad({0.5f, 40}).Turned(90, 0, 0).At(0, -1, 0)).MadeOf(Unlit(kRed)));
+  TheRenderer().Draw();  // The first picture draws the shadows too.
+  EXPECT_THAT(ColorAt({0, -1, 6}), Looks(kRed));
+  EXPECT_LT(TheRenderer().Stats().triangles, 12);
+}
+
+TEST_F(RendererTest, SmallStaticThingsOfOneMaterialCostOneDraw) {
+  Erect(Box(Vec3(0.3f)).MadeOf(Unlit(kRed)).At(0, 0, 5).Repeated(3, kRight * 0.5f));
+  TheRenderer().Draw();  // The first picture draws the shadows too.
+  EXPECT_THAT(ColorAt({0, 0, 5}), Looks(kRed));
+  EXPECT_EQ(TheRenderer().Stats().drawCalls, 1);
+}
+
+TEST_F(RendererTest, GroundUnderAFloorIsDrawnOnlyWhereItIsOpenOrDug) {
+  air->day.ambient = kWhite;
+  SceneObject& earth = Root().AddChild("Earth");
+  auto& terrain = earth.Add<Terrain>(Ground{});
+  auto& look = earth.Add<TerrainRenderer>();
+  look.textures = {Plain(kRed), Plain(kGreen), Plain(kBlue), Plain(kBlue)};
+  look.isTopCovered = true;
+  look.topOpenings = {{{-1, -5, -1}, {1, 5, 1}}};
+  LookFrom({0, 5, -5}, kZero);
+  EXPECT_GT(ColorAt(kZero).r, 0.3f);
+  EXPECT_THAT(ColorAt({2.5f, 0, 2.5f}), Looks(kBlack));
+  const int open = TheRenderer().Stats().triangles;
+  EXPECT_LT(open, 300);
+
+  terrain.Edit({.brush = {.position = {2.5f, 0, 2.5f}, .size = 1}});
+  EXPECT_GT(ColorAt({2.5f, -0.9f, 2.5f}).r, 0.3f);
+  EXPECT_GT(TheRenderer().Stats().triangles, open + 100);
+}
+
 TEST_F(RendererTest, WhatAWallHidesIsNotDrawnButWhatPeepsRoundItIs) {
   // It runs on behind the eye.
   Erect(BoxBetween({1, -5, -5}, {1.2f, 5, 10}).MadeOf(Unlit(kBlue)));

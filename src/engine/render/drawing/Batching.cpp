@@ -7,7 +7,13 @@ namespace {
 
 constexpr size_t kMostTriangles = 2500;
 constexpr size_t kFewestWorthCutting = 600;
-constexpr float kLongestBatch = 12;        ///< Metres.
+constexpr float kLongestBatch = 12;  ///< Metres.
+/// Metres along any axis. A longer triangle, such as a rail the length of a corridor, would stretch the bounds of the
+/// small things batched with it across the whole room, so that none of them is ever culled.
+constexpr float kLongestTriangle = 4;
+/// Of the other triangles. Only a group that fills several pieces has its long triangles batched apart: for a smaller
+/// one, the draw that this costs buys little culling.
+constexpr size_t kFewestToSetLongOnesApart = 2 * kMostTriangles;
 constexpr float kSmallestOccluder = 0.4f;  ///< Square metres.
 
 /// The triangles that share what `like` has besides its mesh.
@@ -82,11 +88,19 @@ Drawings MergeIntoBatches(const Drawings& drawings) {
   Drawings batches;
   for (const Group& group : groups) {
     std::vector<Triangle> triangles;
+    std::vector<Triangle> longOnes;
     for (uint32_t first = 0; first < group.mesh.indices.size(); first += 3) {
       const auto [a, b, c] = group.mesh.Corners(first);
-      triangles.push_back({(a + b + c) / 3.f, first});
+      const Vec3 size = glm::max(glm::max(a, b), c) - glm::min(glm::min(a, b), c);
+      (std::max({size.x, size.y, size.z}) > kLongestTriangle ? longOnes : triangles)
+          .push_back({(a + b + c) / 3.f, first});
+    }
+    if (triangles.size() < kFewestToSetLongOnesApart) {
+      triangles.insert(triangles.end(), longOnes.begin(), longOnes.end());
+      longOnes.clear();
     }
     Cut(group, triangles, batches);
+    if (!longOnes.empty()) Cut(group, longOnes, batches);
   }
   return batches;
 }
@@ -107,7 +121,10 @@ Drawings FindOccluders(const Drawings& batches) {
 
   Drawings occluders;
   for (Group& group : groups) {
-    occluders.push_back(WorldDrawing(std::move(group.mesh), std::make_shared<Material>(), group.like->layer));
+    // A layer of small things only would cost a draw for nothing.
+    if (!group.mesh.indices.empty()) {
+      occluders.push_back(WorldDrawing(std::move(group.mesh), std::make_shared<Material>(), group.like->layer));
+    }
   }
   return occluders;
 }

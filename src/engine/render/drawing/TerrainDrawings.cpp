@@ -1,5 +1,7 @@
 #include "engine/render/drawing/TerrainDrawings.h"
 
+#include <span>
+
 #include "engine/render/TerrainRenderer.h"
 #include "engine/render/drawing/Culler.h"
 #include "engine/render/lighting/PointLight.h"
@@ -40,13 +42,43 @@ struct ColorRamp {
   Vec3 pale;
 };
 
-Mesh ToMesh(const TerrainMesh& surface) {
-  Mesh mesh{.indices = surface.indices};
-  for (size_t i = 0; i < surface.positions.size(); ++i) {
-    const Vec4 shares = surface.textureWeights[i];
-    mesh.vertices.push_back({.position = surface.positions[i],
-                             .normal = surface.normals[i],
-                             .color = Rgba8::From({shares.x, shares.y, shares.z, shares.w})});
+/// Those of the terrain's faces that lie flat on its untouched top wholly outside the renderer's openings, when a floor
+/// covers the top.
+std::vector<bool> CoveredFaces(const TerrainMesh& surface, const TerrainRenderer& renderer, const Mat4& toWorld) {
+  std::vector<bool> covered(surface.indices.size() / 3);
+  const auto* terrain = renderer.object.Find<Terrain>();
+  if (!renderer.isTopCovered || !terrain) return covered;
+  const float top = terrain->Voxels().EarthBounds().max.y;
+  const float tolerance = terrain->Voxels().CellSize() * 0.01f;
+  for (size_t face = 0; face < covered.size(); ++face) {
+    Bounds extent;
+    for (size_t corner = 0; corner < 3; ++corner) extent.Include(surface.positions[surface.indices[face * 3 + corner]]);
+    if (extent.min.y < top - tolerance) continue;
+    extent = extent.Transformed(toWorld);
+    covered[face] = std::ranges::none_of(renderer.topOpenings, [&](const Bounds& opening) {
+      return extent.min.x <= opening.max.x && opening.min.x <= extent.max.x && extent.min.z <= opening.max.z &&
+             opening.min.z <= extent.max.z;
+    });
+  }
+  return covered;
+}
+
+/// Only the faces that are not left out, and their vertices.
+Mesh ToMesh(const TerrainMesh& surface, const std::vector<bool>& leftOut) {
+  Mesh mesh;
+  std::unordered_map<uint32_t, uint32_t> newIndices;
+  for (size_t face = 0; face < leftOut.size(); ++face) {
+    if (leftOut[face]) continue;
+    for (const uint32_t i : std::span(surface.indices).subspan(face * 3, 3)) {
+      const auto [entry, isNew] = newIndices.try_emplace(i, static_cast<uint32_t>(mesh.vertices.size()));
+      if (isNew) {
+        const Vec4 shares = surface.textureWeights[i];
+        mesh.vertices.push_back({.position = surface.positions[i],
+                                 .normal = surface.normals[i],
+                                 .color = Rgba8::From({shares.x, shares.y, shares.z, shares.w})});
+      }
+      mesh.indices.push_back(entry->second);
+    }
   }
   return mesh;
 }
@@ -83,8 +115,8 @@ void TerrainDrawings::Add(Vec3 eye, Drawings& drawings) {
     const EarthLook& look = looks.try_emplace(renderer, *renderer).first->second;
     const float rim = renderer->transform.Position().y - kRimDepth;
     for (const TerrainChunk* source : renderer->object.FindAllInChildren<TerrainChunk>()) {
-      const Chunk& chunk = Current(*source);
       const Mat4& matrix = source->transform.Matrix();
+      const Chunk& chunk = Current(*source, *renderer, matrix);
       const Bounds bounds = chunk.bounds.Transformed(matrix);
       if (bounds.IsEmpty()) continue;
       const bool isHidden =
@@ -100,10 +132,11 @@ void TerrainDrawings::Add(Vec3 eye, Drawings& drawings) {
   }
 }
 
-const TerrainDrawings::Chunk& TerrainDrawings::Current(const TerrainChunk& source) {
+const TerrainDrawings::Chunk& TerrainDrawings::Current(const TerrainChunk& source, const TerrainRenderer& renderer,
+                                                       const Mat4& toWorld) {
   Chunk& chunk = chunks[&source];
   if (!chunk.mesh || chunk.revision != source.Revision()) {
-    const MeshPtr mesh = std::make_shared<Mesh>(ToMesh(source.Mesh()));
+    const MeshPtr mesh = std::make_shared<Mesh>(ToMesh(source.Mesh(), CoveredFaces(source.Mesh(), renderer, toWorld)));
     chunk = {source, source.Revision(), mesh, mesh->Measure()};
   }
   return chunk;

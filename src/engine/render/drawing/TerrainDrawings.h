@@ -32,7 +32,7 @@ class TerrainDrawings {
     Bounds bounds;
   };
 
-  const Chunk& Current(const TerrainChunk& source);
+  const Chunk& Current(const TerrainChunk& source, const TerrainRenderer& renderer, const Mat4& toWorld);
 
   std::unordered_map<const TerrainRenderer*, EarthLook> looks;
   std::unordered_map<const TerrainChunk*, Chunk> chunks;

@@ -15,9 +15,9 @@ namespace {
 
 /// By GraphicsQuality.
 constexpr std::array<gl::Tier, 3> kTiers{{
-    {.scale = 1, .mostRows = 540, .shadowTexels = 1024, .hasHighlights = false, .hasMovingShadows = false},
-    {.scale = 1, .mostRows = 1080, .shadowTexels = 2048, .hasHighlights = true, .hasMovingShadows = false},
-    {.scale = 1.5f, .mostRows = 1440, .shadowTexels = 2048, .hasHighlights = true, .hasMovingShadows = true},
+    {.scale = 1, .mostRows = 540, .shadowTexels = 1024, .hasHighlights = false, .movingShadowReach = 0},
+    {.scale = 1, .mostRows = 1080, .shadowTexels = 2048, .hasHighlights = true, .movingShadowReach = 6},
+    {.scale = 1.5f, .mostRows = 1440, .shadowTexels = 2048, .hasHighlights = true, .movingShadowReach = 12},
 }};
 
 void Count(gl::UiPainter::Cost cost) {

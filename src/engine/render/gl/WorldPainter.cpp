@@ -12,7 +12,6 @@ namespace quillory::gl {
 namespace {
 
 constexpr Bounds kOpenGround{{-12, -1, -12}, {12, 6, 12}};  ///< Gets shadows in a scene without static geometry.
-constexpr float kMovingShadowReach = 12;                    ///< Metres from the eye.
 constexpr float kShadowLength = 2;                          ///< In heights of what casts it, at most.
 constexpr float kBlobShadowReach = 30;
 
@@ -109,10 +108,11 @@ void WorldPainter::UpdateShadow(const Culler& culler, const Tier& tier) {
   const Vec3 sunDirection = Environment::Current().Now().sunDirection;
   Drawings casters;
   std::ranges::copy_if(moving, std::back_inserter(casters), [&](const Drawing& drawing) {
-    if (!tier.hasMovingShadows || !drawing.castsShadow) return false;
+    if (!drawing.castsShadow) return false;
     Bounds shaded = drawing.bounds;
     shaded.Include(drawing.bounds.Transformed(Compose(sunDirection * drawing.bounds.Size().y * kShadowLength)));
-    return Distance(culler.view.position, drawing.bounds) < kMovingShadowReach && culler.Sees(shaded, drawing.layer);
+    return Distance(culler.view.position, drawing.bounds) < tier.movingShadowReach &&
+           culler.Sees(shaded, drawing.layer);
   });
   shadow->Update(resources, sunDirection, statics.batches, casters);
 }

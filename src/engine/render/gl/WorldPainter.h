@@ -17,7 +17,7 @@ struct Tier {
   float mostRows;  ///< Lowers the scale on a tall screen.
   int shadowTexels;
   bool hasHighlights;
-  bool hasMovingShadows;
+  float movingShadowReach;  ///< Metres from the eye within which what is not static casts sun shadows; 0 for nothing.
 };
 
 /// Draws the scene as cameras see it.

@@ -27,6 +27,9 @@ Terrain& BuildEarth(SceneObject& underground) {
   renderer.metresPerTile = kEarthMetresPerTile;
   renderer.strata = StrataTints();
   renderer.strataDepth = kStrataDepth;
+  // The foundation lies on all of it but the mouth.
+  renderer.isTopCovered = true;
+  renderer.topOpenings = {kTunnelMouth};
   return terrain;
 }
 
