@@ -13,7 +13,8 @@ using testing::IsEmpty;
 class SoundManagerTest : public AppTest {
  protected:
   void Start(int music, int effects) {
-    Service<Mixer>().onSoundStarted.Subscribe(Owner(), [this](const AudioClip& clip, float volume) {
+    const Component& owner = Owner();  // Starts the app, which begins its services afresh.
+    Service<Mixer>().onSoundStarted.Subscribe(owner, [this](const AudioClip& clip, float volume) {
       heard.push_back(clip.name);
       lastVolume = volume;
     });
