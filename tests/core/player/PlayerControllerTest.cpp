@@ -1,9 +1,9 @@
 #include "core/prefs/PrefsManager.h"
 #include "core/registry/ReferenceManager.h"
-#include "prison/climbing/ClimbManager.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Joystick.h"
+#include "prison/climbing/ClimbManager.h"
 #include "scenes/gameplay/wiring/Player.h"
 #include "support/TestGround.h"
 
