@@ -5,6 +5,7 @@
 #include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
 #include "core/state/GameConstants.h"
+#include "engine/terrain/Terrain.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "prison/carpet/CarpetInteractable.h"
@@ -14,6 +15,7 @@
 #include "prison/dirt/ToiletInteractable.h"
 #include "prison/energy/EnergyDisplayController.h"
 #include "prison/energy/OutOfEnergyCanvas.h"
+#include "prison/loot/InventoryManager.h"
 #include "prison/loot/ItemManager.h"
 #include "prison/loot/ItemObject.h"
 #include "prison/meals/DishInteractable.h"
@@ -25,13 +27,21 @@
 namespace quillory {
 namespace {
 
+using testing::FloatNear;
 using testing::MatchesRegex;
+using testing::Not;
+using testing::Pointwise;
 
 /// A day of digging as a player spends it, from the morning after the tutorial to the next.
 class DiggingDayTest : public GameTest {
  public:
   const Vec3 mouth = Flat(kTunnelMouth.Center());
+  const Vec3 beforeTheHole = mouth - kForward * 1.4f;
   const Vec3 byThePile{-0.5f, 0, 1.4f};
+  /// The way round the right of the hole, to the toilet.
+  const Vec3 frontRight{1.15f, 0, 1.4f};
+  const Vec3 right{1.42f, 0, 2.1f};
+  const Vec3 backRight{1.4f, 0, 3.9f};
 
   UICanvases& Hud() { return *Game().UICanvases; }
   std::string Energy() { return Game().EnergyDisplayController->allEnergyDisplay->Text(); }
@@ -54,6 +64,39 @@ class DiggingDayTest : public GameTest {
     Game();
   }
 
+  void UseTheBed() {
+    WalkUpTo(Game().BedInteractable->object);
+    LookAt(*Game().BedInteractable);
+    TapAction();
+    Wait(0.8);
+  }
+  void UseTheCarpet() {
+    WalkTo(beforeTheHole);
+    LookAt(*Game().CarpetInteractable);
+    TapAction();
+    Wait(1.2);
+  }
+  /// Down to the bottom of the shaft, which wanders a little on the way down.
+  void DropIntoTheShaft(Vec3 bottom) {
+    WalkTo(beforeTheHole);
+    Face(0, 30);
+    WalkAhead(0.45);
+    WalkAlong({bottom});
+    ASSERT_TRUE(WaitUntil([&] { return Feet().y < bottom.y + 0.3f; }, 5)) << testing::PrintToString(Feet());
+  }
+  void TakeAHandful() {
+    WalkTo(byThePile);
+    LookAt(*Dirt().dirtInteractable);
+    TapAction();
+  }
+  void Flush() {
+    WalkAlong({frontRight, right, backRight});
+    LookAt(The<ToiletInteractable>());
+    TapAction();
+    Wait(1);
+    WalkAlong({backRight, right, frontRight});
+  }
+
   /// One press of the button, and the swing that it starts.
   void Swing() {
     HoldAction(0.2);
@@ -66,12 +109,17 @@ class DiggingDayTest : public GameTest {
     if (label.empty() || !CanTap()) return false;
     const std::string backpack = Backpack();
     const float cash = PrefsManager::playerCash;
+    const std::vector<std::pair<int, Vec3>> lying = LyingItems();
     TapAction();
     Wait(0.2);
     EXPECT_THAT(label, MatchesRegex(R"(.+ \( <color=yellow>[0-9][0-9]</color> <sprite=[01]> \))"));
     const bool isCoin = label.ends_with("<sprite=1> )");
     if (Hint() == "Picked Up Item : <color=yellow>" + label.substr(0, label.find(" ( ")) + "</color>") {
       ++(isCoin ? coinsTaken : itemsTaken);
+      const std::vector<std::pair<int, Vec3>> left = LyingItems();
+      for (const auto& item : lying) {
+        if (std::ranges::find(left, item) == left.end()) lastTaken = item;
+      }
       EXPECT_EQ(PrefsManager::playerCash != cash, isCoin);
       EXPECT_EQ(Backpack() != backpack, !isCoin);
     } else {
@@ -114,33 +162,69 @@ class DiggingDayTest : public GameTest {
     Wait(0.5);
   }
 
-  /// Every handful to the toilet, round the right of the hole; says how many trips it took.
+  /// Every handful to the toilet; says how many trips it took.
   int CarryDirtAway() {
-    const Vec3 frontRight{1.15f, 0, 1.4f};
-    const Vec3 right{1.42f, 0, 2.1f};
-    const Vec3 backRight{1.4f, 0, 3.9f};
     int trips = 0;
     for (; Dirt().dirtInteractable->object.IsActive() && trips < 8; ++trips) {
-      WalkTo(byThePile);
-      LookAt(*Dirt().dirtInteractable);
-      TapAction();
+      TakeAHandful();
       EXPECT_TRUE(Dirt().dirtPileInHand->IsActive());
       EXPECT_FALSE(IsToolShown());
-      WalkAlong({frontRight, right, backRight});
-      LookAt(The<ToiletInteractable>());
-      TapAction();
-      Wait(1);
-      WalkAlong({backRight, right, frontRight});
+      Flush();
       EXPECT_FALSE(GameConstants::isDirtInHand());
       EXPECT_TRUE(IsToolShown());
     }
     return trips;
   }
 
+  /// Catalogue indices, and where they lie.
+  std::vector<std::pair<int, Vec3>> LyingItems() {
+    std::vector<std::pair<int, Vec3>> lying;
+    for (const Ref<ItemObject>& item : Game().ItemManager->LyingItems()) {
+      lying.emplace_back(item->Record().itemIndexToSpawn, item->transform.Position());
+    }
+    return lying;
+  }
+
+  /// What a player would notice had changed.
+  struct Snapshot {
+    std::string energy;
+    std::string backpack;
+    std::vector<int> carried;
+    float dirtSize = 0;
+    bool isDirtInHand = false;
+    std::vector<std::pair<int, Vec3>> lyingItems;
+    std::vector<float> earth;  ///< Round the shaft, from the floor down.
+  };
+  Snapshot Look() {
+    Snapshot now{.energy = Energy(),
+                 .backpack = Backpack(),
+                 .dirtSize = PrefsManager::currentDirtSize,
+                 .isDirtInHand = Dirt().dirtPileInHand->IsActive()};
+    for (const auto& [key, record] : Game().InventoryManager->Contents())
+      now.carried.push_back(record.itemIndexToSpawn);
+    now.lyingItems = LyingItems();
+    const Terrain& earth = *Game().ItemManager->earth;
+    for (float y = -0.1f; y > -14; y -= 0.4f) {
+      for (float x = -0.7f; x < 0.8f; x += 0.35f) {
+        for (float z = 2; z < 3.8f; z += 0.35f) now.earth.push_back(earth.DistanceAt(Vec3(x, y, z)));
+      }
+    }
+    return now;
+  }
+
   int coinsTaken = 0;
   int itemsTaken = 0;
   int refusals = 0;
+  std::pair<int, Vec3> lastTaken;
 };
+
+void ExpectSameItems(const std::vector<std::pair<int, Vec3>>& seen, const std::vector<std::pair<int, Vec3>>& before) {
+  ASSERT_EQ(seen.size(), before.size());
+  for (size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].first, before[i].first);
+    EXPECT_THAT(seen[i].second, IsNear(before[i].second, 0.01f));
+  }
+}
 
 TEST_F(DiggingDayTest, APlayerDigsFillsHisBackpackClearsUpAndSleepsIntoTheNextDay) {
   BeginAfterTheTutorial();
@@ -163,7 +247,7 @@ TEST_F(DiggingDayTest, APlayerDigsFillsHisBackpackClearsUpAndSleepsIntoTheNextDa
   EXPECT_TRUE(IsToolShown());
 
   // The carpet off the hole.
-  WalkTo(mouth - kForward * 1.4f);
+  WalkTo(beforeTheHole);
   LookAt(*Game().CarpetInteractable);
   EXPECT_EQ(Hint(), "Interact to roll the carpet.");
   TapAction();
@@ -203,11 +287,7 @@ TEST_F(DiggingDayTest, APlayerDigsFillsHisBackpackClearsUpAndSleepsIntoTheNextDa
   EXPECT_FALSE(GameConstants::isDirtPresent());
 
   // Back down, and along until he is too tired to dig, with no room left for what he finds.
-  WalkTo(mouth - kForward * 1.4f);
-  Face(0, 30);
-  WalkAhead(0.45);
-  WalkAlong({shaftBottom});  // The shaft wanders a little on the way down.
-  ASSERT_TRUE(WaitUntil([&] { return Feet().y < shaftBottom.y + 0.3f; }, 5)) << testing::PrintToString(Feet());
+  DropIntoTheShaft(shaftBottom);
   TunnelUntil(90, [&] { return Hud().outOfEnergyUICanvas->IsOpen(); });
   EXPECT_GT(refusals, 0);
   EXPECT_EQ(Backpack(), "5 / 5");
@@ -230,7 +310,7 @@ TEST_F(DiggingDayTest, APlayerDigsFillsHisBackpackClearsUpAndSleepsIntoTheNextDa
   ClimbOut();
   EXPECT_GE(CarryDirtAway(), 1);
   EXPECT_FALSE(GameConstants::isDirtPresent());
-  WalkTo(mouth - kForward * 1.4f);
+  WalkTo(beforeTheHole);
   LookAt(*Game().CarpetInteractable);
   EXPECT_EQ(Hint(), "Interact to close the carpet.");
   TapAction();
@@ -261,6 +341,66 @@ TEST_F(DiggingDayTest, APlayerDigsFillsHisBackpackClearsUpAndSleepsIntoTheNextDa
   EXPECT_TRUE(The<DishInteractable>().object.IsActive()) << "breakfast";
   EXPECT_EQ(Backpack(), "5 / 5");
   EXPECT_EQ(Energy(), "50 / 50");
+}
+
+TEST_F(DiggingDayTest, ARestartKeepsTheDayAsItWasAndAKillAllThatWasWrittenAtOnce) {
+  BeginAfterTheTutorial();
+  UseTheBed();
+  UseTheCarpet();
+  Face(0, 30);
+  WalkAhead(0.45);
+  Face(0, 85);
+  DigUntil([&] { return itemsTaken >= 2 && !Game().ItemManager->LyingItems().empty(); });
+  const Vec3 shaftBottom = Feet();
+  Face(180, 0);
+  ClimbOut();
+  TakeAHandful();
+  Wait(120);
+  const Snapshot played = Look();
+  const std::string playedClock = Clock();
+  EXPECT_TRUE(played.isDirtInHand);
+  EXPECT_GT(played.dirtSize, 0);
+
+  Restart();
+  EXPECT_EQ(Clock(), playedClock);
+  Wait(0.5);  // For the hands to be filled again.
+  const Snapshot restarted = Look();
+  EXPECT_EQ(restarted.energy, played.energy);
+  EXPECT_EQ(restarted.backpack, played.backpack);
+  EXPECT_EQ(restarted.carried, played.carried);
+  EXPECT_EQ(restarted.dirtSize, played.dirtSize);
+  EXPECT_EQ(restarted.isDirtInHand, played.isDirtInHand);
+  ExpectSameItems(restarted.lyingItems, played.lyingItems);
+  EXPECT_THAT(restarted.earth, Pointwise(FloatNear(0.01f), played.earth));
+
+  // Another round, which only a kill ends.
+  Flush();
+  DropIntoTheShaft(shaftBottom);
+  Face(0, 85);
+  const int carried = itemsTaken;
+  const float energy = PrefsManager::currentEnergy;
+  DigUntil([&] { return itemsTaken > carried && PrefsManager::currentEnergy < energy - 3; });
+  Face(180, 0);
+  ClimbOut();
+  TakeAHandful();
+  Wait(60);
+  const Snapshot played2 = Look();
+  ASSERT_THAT(played2.earth, Not(Pointwise(FloatNear(0.01f), restarted.earth)));
+
+  Kill();
+  EXPECT_EQ(Clock(), playedClock) << "as at the last pause";
+  Wait(0.5);
+  const Snapshot killed = Look();
+  EXPECT_EQ(killed.energy, played2.energy);
+  EXPECT_EQ(killed.backpack, played2.backpack);
+  EXPECT_EQ(killed.carried, played2.carried);
+  EXPECT_EQ(killed.dirtSize, played2.dirtSize);
+  EXPECT_EQ(killed.isDirtInHand, played2.isDirtInHand);
+  EXPECT_THAT(killed.earth, Pointwise(FloatNear(0.01f), restarted.earth)) << "as at the last pause";
+  for (const auto& [index, place] : killed.lyingItems) {
+    EXPECT_TRUE(index != lastTaken.first || Distance(place, lastTaken.second) > 0.01f)
+        << "in the backpack and the tunnel";
+  }
 }
 
 }  // namespace
