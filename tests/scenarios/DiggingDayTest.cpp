@@ -5,7 +5,9 @@
 #include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
 #include "core/state/GameConstants.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/terrain/Terrain.h"
+#include "engine/terrain/VoxelGrid.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "prison/carpet/CarpetInteractable.h"
@@ -22,6 +24,8 @@
 #include "prison/tools/BedInteractable.h"
 #include "prison/tools/ToolsManager.h"
 #include "scenes/gameplay/rooms/PlayerCell.h"
+#include "scenes/gameplay/tunnel/Underground.h"
+#include "scenes/gameplay/wiring/Player.h"
 #include "support/GameTest.h"
 
 namespace quillory {
@@ -139,16 +143,16 @@ class DiggingDayTest : public GameTest {
     }
   }
 
-  /// Digs a passage ahead, low, high and higher, and walks into it.
-  void TunnelUntil(float yaw, const std::function<bool()>& done, int mostSwings = 60) {
-    constexpr float kPitches[] = {45, 15, -10};
-    for (int swings = 0; !done(); ++swings) {
-      ASSERT_LT(swings, mostSwings) << "at " << testing::PrintToString(Feet()) << ": " << Hint();
+  /// Digs a passage ahead at each of the pitches in turn, and walks into it.
+  void TunnelUntil(float yaw, const std::function<bool()>& done, std::vector<float> pitches = {45, 15, -10}) {
+    constexpr int kMostSwings = 60;
+    for (size_t swings = 0; !done(); ++swings) {
+      ASSERT_LT(swings, kMostSwings) << "at " << testing::PrintToString(Feet()) << ": " << Hint();
       if (PickUpInSight()) continue;
-      Face(yaw, kPitches[swings % std::size(kPitches)]);
+      Face(yaw, pitches[swings % pitches.size()]);
       if (CanDig()) Swing();
       if (done()) return;
-      if (swings % std::size(kPitches) == std::size(kPitches) - 1) WalkAhead(0.3);
+      if (swings % pitches.size() == pitches.size() - 1) WalkAhead(0.3);
     }
   }
 
@@ -401,6 +405,89 @@ TEST_F(DiggingDayTest, ARestartKeepsTheDayAsItWasAndAKillAllThatWasWrittenAtOnce
     EXPECT_TRUE(index != lastTaken.first || Distance(place, lastTaken.second) > 0.01f)
         << "in the backpack and the tunnel";
   }
+}
+
+/// With the best tool in hand, and energy to dig the whole depth.
+class DeepShaftTest : public DiggingDayTest {
+ public:
+  void SetUp() override {
+    PreparePreferences([](Preferences& prefs) {
+      for (const auto* flag : {&PrefsManager::isFirstTime, &PrefsManager::isToolInHand}) prefs.SetInt(flag->key, 1);
+      prefs.SetInt(PrefsManager::currentTool.key, 10);
+      prefs.SetInt(PrefsManager::currentEnergyUpgrade.key, 7);
+      prefs.SetFloat(PrefsManager::currentEnergy.key, 200);
+    });
+    Game();
+    Wait(1);
+    UseTheCarpet();
+    Face(0, 30);
+    WalkAhead(0.45);
+  }
+
+  /// Straight down until the rock refuses the tool.
+  void DigToTheRock() {
+    Face(0, 85);
+    DigUntil([&] { return Hint() == "Can't Dig Here!"; }, 150);
+  }
+};
+
+TEST_F(DeepShaftTest, TheRopeLeadsOutOfTheDeepestShaft) {
+  DigToTheRock();
+  const Vec3 bottom = Feet();
+  EXPECT_LT(bottom.y, -23);
+  Face(0, -60);
+  Screenshot("shaft-bottom");
+
+  Face(180, 0);
+  ClimbOut();
+  EXPECT_NEAR(Feet().y, 0, 0.02f);
+}
+
+TEST_F(DeepShaftTest, DugEarthHoldsHimWhereverHeWalksOrDrops) {
+  // Chunks are 4 m on a side. The shaft comes down beside a border along x, and one along z lies a little ahead; he
+  // stops between two borders of height, above the caves by the drain.
+  const VoxelGrid& grid = Game().ItemManager->earth->Voxels();
+  const Vec3 border = grid.PositionOf(Int3(16, 16 * 2, 16));
+  Face(0, 85);
+  DigUntil([&] { return Feet().y < border.y - 1.5f; });
+  const Vec3 bottom = Feet();
+  const float floor = bottom.y;
+  const auto expectOnTheFloor = [&](const std::string& where) {
+    Wait(0.5);
+    EXPECT_GT(Feet().y, floor - 1) << where << " at " << testing::PrintToString(Feet());
+    EXPECT_NEAR(Player().object.Get<RigidBody>().Velocity().y, 0, 0.05f) << where << ": he is still falling";
+    EXPECT_GT(Game().ItemManager->earth->DistanceAt(Feet() + kUp * 0.3f), 0) << where;
+  };
+  // Along to the rock that walls the earth, which the tool cannot cut.
+  TunnelUntil(90, [&] { return Hint() == "Can't Dig Here!"; }, {20, -10});
+  expectOnTheFloor("at the rock");
+  EXPECT_GT(Feet().x, kEarth.max.x - 1.5f);
+  WalkAhead(1);
+  EXPECT_LT(Feet().x, kEarth.max.x - kPlayerRadius + 0.05f);
+  WalkAlong({bottom});
+  for (const float yaw : {270.f, 0.f, 180.f, 35.f}) {
+    int swings = 0;
+    TunnelUntil(yaw, [&] { return ++swings > 8; }, {20, -10});
+    expectOnTheFloor("digging towards " + std::to_string(yaw));
+    WalkAlong({bottom});
+  }
+  Screenshot("shaft-chamber");
+  for (const Vec3& end :
+       {Vec3(border.x + 1.2f, 0, bottom.z), Vec3(border.x - 1.2f, 0, bottom.z), Vec3(bottom.x, 0, border.z + 1.2f),
+        Vec3(bottom.x, 0, bottom.z - 1), Vec3(border.x + 1, 0, border.z + 1)}) {
+    WalkAlong({end});
+    expectOnTheFloor("at the end of the way to " + testing::PrintToString(end));
+    WalkAlong({bottom});
+    expectOnTheFloor("on the way back from " + testing::PrintToString(end));
+  }
+
+  // Up the rope past a border between chunks of height, and let go.
+  constexpr int kThumb = 1;
+  FingerDown(kThumb, Hud().climbBtn->rect.ScreenRect().Center());
+  ASSERT_TRUE(WaitUntil([&] { return Feet().y > border.y + 1; }, 5));
+  FingerUp(kThumb);
+  ASSERT_TRUE(WaitUntil([&] { return Feet().y < floor + 0.3f; }, 5)) << testing::PrintToString(Feet());
+  expectOnTheFloor("after the fall");
 }
 
 }  // namespace
