@@ -243,6 +243,8 @@ TEST_F(LootTest, TheBackpackIsCountedFromItsFileSkipsUnknownItemsAndGivesUpTheOl
   Kill();
   EXPECT_EQ(BackpackText(), "2 / 5");
   EXPECT_THAT(Items().LyingItems(), IsEmpty());
+  EXPECT_THAT(logLines, Contains(HasSubstr("saved item is skipped: the catalogue has no entry 999")));
+  EXPECT_THAT(logLines, Contains(HasSubstr("saved item is skipped: the catalogue has no entry -1")));
 
   Backpack().DirectRemoveItemFromInv();
   Kill();

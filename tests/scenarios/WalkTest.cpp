@@ -3,6 +3,8 @@
 
 #include "core/interaction/ContinuousButtonHandler.h"
 #include "core/interaction/GameplayCanvas.h"
+#include "core/prefs/PrefsManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenes/gameplay/rooms/Corridor.h"
@@ -100,8 +102,9 @@ class WalkTest : public GameTest {
       const float openYaw = name == "Door" ? kOpenDoorYaw : kHallDoorOpenYaw;
       collider->transform.SetLocalRotation(Euler(0, areOpen ? openYaw : 0, 0));
     }
-    Transform& shutter = Named("Warehouse/Shutter").transform;
-    shutter.SetPosition(Flat(shutter.Position()) + kUp * (areOpen ? kShutterLift : 0));
+    // Once the chest is opened the shutter stays up for as long as the player is out of his cell.
+    PrefsManager::isTreasureState = areOpen ? 1 : 0;
+    The<Animator>("Warehouse/Shutter").Play(areOpen ? "Open" : "Shut");
   }
 };
 

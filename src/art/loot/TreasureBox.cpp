@@ -21,13 +21,6 @@ Shape Band(float height) {
   return Frame(Vec2(kEnd, kSide) * 2.f - 0.09f, 0.045f, 0.045f).Turned(90, 0, 0).At(0, height, 0);
 }
 
-Shape WarehouseKey() {
-  const Shape key = Hoop(0.045f, 0.016f).At(-0.11f, 0, 0) + Tube({{-0.07f, 0, 0}, {0.17f, 0, 0}}, 0.015f, 6) +
-                    Box({0.025f, 0.055f, 0.02f}, 0).At(0.1f, -0.03f, 0).Repeated(2, kRight * 0.048f);
-  const Shape tag = Box({0.09f, 0.055f, 0.01f}, 0.004f).Painted(kRed).Turned(0, 0, 25).At(-0.19f, -0.035f, -0.01f);
-  return key.Painted(kSky) + tag;
-}
-
 Shape Hoard() {
   Shape hoard = Lathe({{1.4f, -0.06f}, {0.8f, 0}, {0, 0.05f}}, 4)
                     .Turned(0, 45, 0)
@@ -54,6 +47,13 @@ Shape Vault(float radius, float from, float to, Color (*colorOf)(int)) {
 }
 
 }  // namespace
+
+Shape WarehouseKey() {
+  const Shape key = Hoop(0.045f, 0.016f).At(-0.11f, 0, 0) + Tube({{-0.07f, 0, 0}, {0.17f, 0, 0}}, 0.015f, 6) +
+                    Box({0.025f, 0.055f, 0.02f}, 0).At(0.1f, -0.03f, 0).Repeated(2, kRight * 0.048f);
+  const Shape tag = Box({0.09f, 0.055f, 0.01f}, 0.004f).Painted(kRed).Turned(0, 0, 25).At(-0.19f, -0.035f, -0.01f);
+  return key.Painted(kSky) + tag;
+}
 
 Shape TreasureBoxBody() {
   Shape wood;

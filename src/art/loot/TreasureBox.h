@@ -13,5 +13,7 @@ inline constexpr float kTreasureBoxOpenPitch = 105;  ///< Degrees of the lid abo
 Shape TreasureBoxBody();
 /// Shut, with its hinge along the x axis: put it at kTreasureBoxHinge.
 Shape TreasureBoxLid();
+/// The key on top of the gold, lying along x with its bow at -x.
+Shape WarehouseKey();
 
 }  // namespace quillory

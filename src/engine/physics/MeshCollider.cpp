@@ -23,7 +23,7 @@ struct MeshStorage {
 class MeshShape final : private MeshStorage, public btBvhTriangleMeshShape {
  public:
   MeshShape(std::vector<Vec3> scaledVertices, std::vector<int> triangleCorners)
-      : MeshStorage(std::move(scaledVertices), std::move(triangleCorners)), btBvhTriangleMeshShape(&view, true) {}
+      : MeshStorage(std::move(scaledVertices), std::move(triangleCorners)), btBvhTriangleMeshShape(&view, false) {}
 };
 
 }  // namespace

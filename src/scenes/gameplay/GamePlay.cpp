@@ -20,6 +20,7 @@
 #include "scenes/gameplay/wiring/Player.h"
 #include "scenes/gameplay/wiring/Settings.h"
 #include "scenes/gameplay/wiring/Tools.h"
+#include "scenes/gameplay/wiring/Treasure.h"
 #include "scenes/gameplay/wiring/Zones.h"
 
 namespace quillory {
@@ -46,6 +47,7 @@ void BuildGamePlay(SceneObject& root) {
   BuildDirt(root, registry, rooms.playerCell);
   BuildDish(root, *rooms.playerCell.plate);
   BuildEnergy(root, registry, *hud.status.energyText);
+  BuildTreasure(root, registry, rooms.warehouse);
   BuildSettings(root, registry);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/tween/Tween.h"
 #include "support/AppTest.h"
 #include "support/Probe.h"
 
@@ -92,6 +93,60 @@ TEST_F(Waiting, ARoutineMayStopHideOrDestroyItsOwnOwner) {
       counter.StartAll();
       Wait(3);
       EXPECT_EQ(counts, endAt);
+    }
+  }
+}
+
+TEST_F(Waiting, CallsTweensAndHandlersMayStopHideOrDestroyTheirOwnOwner) {
+  Event<> tick;
+  struct Kind {
+    const char* what;
+    std::function<void(Component&, std::function<void()>)> start;  ///< The callback is to run about once a frame.
+    std::function<void(Component&)> stop;
+  };
+  const Kind kinds[] = {
+      {"repeated call", [](Component& c, auto call) { c.CallEvery("Tick", 0, 0.01f, call); },
+       [](Component& c) { c.CancelCall("Tick"); }},
+      {"tween update", [](Component& c, auto call) { Tween::Value(c, 0.f, 1.f, 9, [](float) {}).OnUpdate(call); },
+       [](Component& c) { Tween::KillAll(c); }},
+      {"tween pass",
+       [](Component& c, auto call) {
+         Tween::Value(c, 0.f, 1.f, 0.01f, [](float) {}).Looped(Tween::kEndless).OnPass(call);
+       },
+       [](Component& c) { Tween::KillAll(c); }},
+      {"event handler", [&](Component& c, auto call) { tick.Subscribe(c, call); },
+       [&](Component& c) { tick.Unsubscribe(c); }},
+  };
+  struct Ending {
+    const char* what;
+    std::function<void(Component&, const Kind&)> end;
+    bool goesOn;
+  };
+  const Ending endings[] = {
+      {"stopped", [](Component& c, const Kind& kind) { kind.stop(c); }, false},
+      {"hidden", [](Component& c, const Kind&) { c.object.SetActive(false); }, true},
+      {"object destroyed", [](Component& c, const Kind&) { c.object.Destroy(); }, false},
+      {"component destroyed", [](Component& c, const Kind&) { c.DestroyComponent(); }, false},
+  };
+  for (const Kind& kind : kinds) {
+    for (const Ending& ending : endings) {
+      SCOPED_TRACE(std::string(kind.what) + ", " + ending.what);
+      Component& owner = Root().AddChild("Owner").Add<Component>();
+      int calls = 0;
+      kind.start(owner, [&] {
+        if (++calls == 1) ending.end(owner, kind);
+      });
+      for (int frame = 0; frame < 10; ++frame) {
+        tick.Raise();
+        Frames();
+      }
+      if (ending.goesOn) {
+        EXPECT_GE(calls, 5);
+      } else {
+        EXPECT_EQ(calls, 1);
+      }
+      EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+      Kill();
     }
   }
 }

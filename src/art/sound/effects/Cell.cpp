@@ -19,7 +19,27 @@ Sound TurningCloth(const Contour& hertz, const Contour& turns, float seconds) {
   return (Whoosh(hertz, seconds) + fibres).Tremolo(turns, 0.75f).Faded(0.05f, 0.15f);
 }
 
+/// Steel slats that knock over the drum, so many a second, with the drum's rumble under them.
+Sound SlatsOverDrum(const Contour& slats, float seconds) {
+  Sound drum = Noise(seconds, 5).BandPass({190, 300, 240}, 2).Tremolo(slats, 0.7f).Normalized(1);
+  const Sound knocks = Crackle(slats, seconds, 9);
+  for (const float hertz : {780.f, 1460.f, 2350.f}) drum.Add(knocks.BandPass(hertz, 25).Normalized(0.45f));
+  return drum.Faded(0.12f, 0.2f);
+}
+
 }  // namespace
+
+Sound ShutterUp() {
+  Sound shutter = Latch(1150).Gain(0.5f);
+  shutter.Add(SlatsOverDrum({7, 10, 9, 6}, 1.85f), 0.08f, 0.8f).Add(Clang(250, 0.09f), 1.9f, 0.4f);
+  return Mastered(shutter.Reverb(0.9f));
+}
+
+Sound ShutterDown() {
+  Sound shutter = SlatsOverDrum({6, 11, 13}, 1.5f).Gain({0.5f, 0.8f});
+  shutter.Add(Clang(205, 0.16f), 1.5f, 0.55f).Add(Thud(90, 0.06f), 1.5f, 0.5f);
+  return Mastered(shutter.Reverb(1.1f, 0.3f));
+}
 
 Sound DoorOpen() {
   Sound door = Latch(900) + Thud(120, 0.04f).Gain(0.5f);

@@ -2,12 +2,15 @@
 
 #include "art/sound/Sound.h"
 
-// The door, the bell and the furniture of a cell.
+// The doors, the bell and the furniture of a cell, and the warehouse's shutter.
 namespace quillory::sounds {
 
 Sound DoorOpen();
 Sound DoorClose();
 Sound DoorKnock();
+/// A roller shutter's whole way up, and down.
+Sound ShutterUp();
+Sound ShutterDown();
 Sound WarningBell();
 Sound CarpetRoll();
 Sound CarpetUnroll();

@@ -7,7 +7,10 @@
 #include "art/building/Signs.h"
 #include "art/furniture/Stores.h"
 #include "art/kit/Solids.h"
+#include "art/sound/effects/Cell.h"
 #include "art/textures/Surfaces.h"
+#include "core/sound/SoundManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/StaticGeometry.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/rooms/Corridor.h"
@@ -22,6 +25,10 @@ constexpr Bounds kOutside{{-7.2f, 0, -13.3f}, {2.4f, kWarehouse.max.y, kWarehous
 constexpr Vec2 kDoorway{3, 2.7f};
 constexpr Vec2 kWindow{1.8f, 0.9f};
 constexpr Vec2 kPlinth{1.15f, 1.0f};
+constexpr float kShutterUpSeconds = 2;
+constexpr float kShutterDownSeconds = 1.5f;
+constexpr float kTurnSeconds = 0.3f;    ///< A shutter that is sent back on its way.
+constexpr float kShutterVolume = 0.5f;  ///< Heard across the corridor.
 
 void BuildFront(SceneObject& fixtures) {
   const Bounds doorway = Bounds::Around(kForward * kSouthFront, {kDoorway.x, 2 * kDoorway.y, 1});
@@ -64,7 +71,9 @@ SceneObject& BuildRoof(SceneObject& fixtures) {
                    RoofTruss(kWarehouse.Size().z).At(middle + kRight * -3.2f).Repeated(3, kRight * 3.2f));
 }
 
-void Stock(SceneObject& room) {
+/// What stands in the room once it is open. It is kept out of the static geometry, so that it can be hidden.
+SceneObject& Stock(SceneObject& warehouse) {
+  SceneObject& room = AddFurnishings(warehouse, "Stock");
   for (int i = 0; i < 3; ++i) {
     PlaceSolid(room, "Rack", StorageRack(i), {{-4.3f + 2.55f * float(i), 0, kWarehouse.min.z}, 180});
   }
@@ -74,7 +83,43 @@ void Stock(SceneObject& room) {
              {{-6.4f, 0, -6.8f}});
   PlaceSolid(room, "Drums", OilDrum(kRed) + OilDrum(kBlue).At(0, 0, 0.66f) + OilDrum(kGold).At(0, 0.9f, 0.33f),
              {{1.8f, 0, -11.7f}});
-  Place(room, "Banner", Sign("MAKE IT HOME", {3, 0.6f}, kRed, kCream), {{kWarehouse.min.x, 2.9f, -9.6f}, -90});
+  return room;
+}
+
+AnimatorGraph ShutterGraph() {
+  const Vec3 open = kUp * kShutterLift;
+  AnimatorGraph graph;
+  graph.AddState("Shut", AnimationClip());
+  graph.AddState(
+      "RollUp",
+      AnimationClip(kShutterUpSeconds).Offset("", {{0, kZero}, {kShutterUpSeconds, open}}).AddEvent(0, "RollUp"));
+  graph.AddState("Open", AnimationClip().Offset("", {{0, open}}));
+  graph.AddState(
+      "RollDown",
+      AnimationClip(kShutterDownSeconds).Offset("", {{0, open}, {kShutterDownSeconds, kZero}}).AddEvent(0, "RollDown"));
+  // A trigger that finds the shutter where it would take it is used up there, or it would move it later.
+  graph.AddTransition("Shut", "RollUp", 0, {Trigger("OpenDoor")});
+  graph.AddTransition("Shut", "Shut", 0, {Trigger("CloseDoor")});
+  graph.AddTransition("RollUp", "RollDown", kTurnSeconds, {Trigger("CloseDoor")});
+  graph.AddExit("RollUp", "Open", 0);
+  graph.AddTransition("Open", "RollDown", 0, {Trigger("CloseDoor")});
+  graph.AddTransition("Open", "Open", 0, {Trigger("OpenDoor")});
+  graph.AddTransition("RollDown", "RollUp", kTurnSeconds, {Trigger("OpenDoor")});
+  graph.AddExit("RollDown", "Shut", 0);
+  return graph;
+}
+
+/// It rolls in a cut-scene too, while the game stands still, and rattles each way.
+Animator& AddRoll(SceneObject& shutter) {
+  auto& animator = shutter.Add<Animator>(ShutterGraph());
+  animator.useUnscaledTime = true;
+  auto& source = shutter.Add<AudioSource>();
+  source.pitchSpread = 0.03f;
+  for (const auto& [state, clip] : {std::pair{"RollUp", MakeClip("ShutterUp", sounds::ShutterUp)},
+                                    std::pair{"RollDown", MakeClip("ShutterDown", sounds::ShutterDown)}}) {
+    animator.OnEvent(state, shutter, [&source, clip] { SoundManager::PlaySound(source, clip, kShutterVolume); });
+  }
+  return animator;
 }
 
 /// An island of two rows back to back, and more along the walls.
@@ -101,14 +146,15 @@ Warehouse BuildWarehouse(SceneObject& block) {
   BuildFront(fixtures);
   BuildRoom(fixtures);
   SceneObject& room = AddFurnishings(fixtures);
-  Stock(room);
+  Place(room, "Banner", Sign("MAKE IT HOME", {3, 0.6f}, kRed, kCream), {{kWarehouse.min.x, 2.9f, -9.6f}, -90});
 
-  SceneObject& shutter =
-      PlaceSolid(warehouse, "Shutter", RollerShutter(kDoorway), {{0, kShutterLift, kSouthFront}, 180});
+  SceneObject& shutter = PlaceSolid(warehouse, "Shutter", RollerShutter(kDoorway), {{0, 0, kSouthFront}, 180});
   shutter.SetLayer(Layers::kDoors);
   return {
       .roof = BuildRoof(fixtures),
       .shutter = shutter,
+      .shutterAnimator = AddRoll(shutter),
+      .stock = Stock(warehouse),
       .displays = BuildPlinths(room),
       .wallDisplays = {Mark(warehouse, "WallDisplay", {{kWarehouse.max.x, 1.85f, -7.1f}, 90}),
                        Mark(warehouse, "WallDisplay", {{kWarehouse.min.x, 1.85f, -7.8f}, -90})},
