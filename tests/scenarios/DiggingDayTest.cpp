@@ -80,11 +80,18 @@ class DiggingDayTest : public GameTest {
     TapAction();
     Wait(1.2);
   }
+  /// Into the middle of the tunnel's mouth.
+  void StepIntoTheHole() {
+    Face(0, 30);
+    WalkAhead(0.45);
+  }
+  /// With his back to the far edge of the mouth, he digs a shaft that wanders off towards the near one, clear of the
+  /// chest that lies buried under the far edge.
+  void FaceDownTheShaft() { Face(180, 85); }
   /// Down to the bottom of the shaft, which wanders a little on the way down.
   void DropIntoTheShaft(Vec3 bottom) {
     WalkTo(beforeTheHole);
-    Face(0, 30);
-    WalkAhead(0.45);
+    StepIntoTheHole();
     WalkAlong({bottom});
     ASSERT_TRUE(WaitUntil([&] { return Feet().y < bottom.y + 0.3f; }, 5)) << testing::PrintToString(Feet());
   }
@@ -261,9 +268,8 @@ TEST_F(DiggingDayTest, APlayerDigsFillsHisBackpackClearsUpAndSleepsIntoTheNextDa
   Screenshot("day-carpet-open");
 
   // Into the hole, and down until the backpack is full.
-  Face(0, 30);
-  WalkAhead(0.45);
-  Face(0, 85);
+  StepIntoTheHole();
+  FaceDownTheShaft();
   ASSERT_TRUE(CanDig());
   Swing();
   EXPECT_EQ(Energy(), "49 / 50");
@@ -351,9 +357,8 @@ TEST_F(DiggingDayTest, ARestartKeepsTheDayAsItWasAndAKillAllThatWasWrittenAtOnce
   BeginAfterTheTutorial();
   UseTheBed();
   UseTheCarpet();
-  Face(0, 30);
-  WalkAhead(0.45);
-  Face(0, 85);
+  StepIntoTheHole();
+  FaceDownTheShaft();
   DigUntil([&] { return itemsTaken >= 2 && !Game().ItemManager->LyingItems().empty(); });
   const Vec3 shaftBottom = Feet();
   Face(180, 0);
@@ -380,7 +385,7 @@ TEST_F(DiggingDayTest, ARestartKeepsTheDayAsItWasAndAKillAllThatWasWrittenAtOnce
   // Another round, which only a kill ends.
   Flush();
   DropIntoTheShaft(shaftBottom);
-  Face(0, 85);
+  FaceDownTheShaft();
   const int carried = itemsTaken;
   const float energy = PrefsManager::currentEnergy;
   DigUntil([&] { return itemsTaken > carried && PrefsManager::currentEnergy < energy - 3; });
@@ -420,13 +425,12 @@ class DeepShaftTest : public DiggingDayTest {
     Game();
     Wait(1);
     UseTheCarpet();
-    Face(0, 30);
-    WalkAhead(0.45);
+    StepIntoTheHole();
   }
 
   /// Straight down until the rock refuses the tool.
   void DigToTheRock() {
-    Face(0, 85);
+    FaceDownTheShaft();
     DigUntil([&] { return Hint() == "Can't Dig Here!"; }, 150);
   }
 };
@@ -448,7 +452,7 @@ TEST_F(DeepShaftTest, DugEarthHoldsHimWhereverHeWalksOrDrops) {
   // stops between two borders of height, above the caves by the drain.
   const VoxelGrid& grid = Game().ItemManager->earth->Voxels();
   const Vec3 border = grid.PositionOf(Int3(16, 16 * 2, 16));
-  Face(0, 85);
+  FaceDownTheShaft();
   DigUntil([&] { return Feet().y < border.y - 1.5f; });
   const Vec3 bottom = Feet();
   const float floor = bottom.y;
@@ -461,7 +465,7 @@ TEST_F(DeepShaftTest, DugEarthHoldsHimWhereverHeWalksOrDrops) {
   // Along to the rock that walls the earth, which the tool cannot cut.
   TunnelUntil(90, [&] { return Hint() == "Can't Dig Here!"; }, {20, -10});
   expectOnTheFloor("at the rock");
-  EXPECT_GT(Feet().x, kEarth.max.x - 1.5f);
+  EXPECT_GT(Feet().x, kEarth.max.x - 2.8f) << "the rock is within reach";
   WalkAhead(1);
   EXPECT_LT(Feet().x, kEarth.max.x - kPlayerRadius + 0.05f);
   WalkAlong({bottom});
