@@ -42,6 +42,8 @@ class CarpetAndRopeTest : public GameTest {
 };
 
 TEST_F(CarpetAndRopeTest, TheCarpetRollsUpAndOutAndStaysAsItWasLeft) {
+  Game();
+  EXPECT_EQ(The<RollingCarpet>().Rolled(), 0) << "a new game does not roll it out";
   UseCarpet();
   EXPECT_TRUE(GameConstants::isCarpetOpen.Get());
   Wait(0.4);
@@ -51,6 +53,7 @@ TEST_F(CarpetAndRopeTest, TheCarpetRollsUpAndOutAndStaysAsItWasLeft) {
 
   Restart();
   EXPECT_FALSE(Carpet().isCarpetClose);
+  EXPECT_EQ(The<RollingCarpet>().Rolled(), 1);
   UseCarpet();
   EXPECT_FALSE(GameConstants::isCarpetOpen.Get());
   Wait(1);

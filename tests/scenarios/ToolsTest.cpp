@@ -148,7 +148,8 @@ TEST_F(ToolsTest, EveryToolRestsClearOfTheCrosshairStrikesItAsTheSwingLandsAndTo
   for (int tier = 0; const ToolRow& row : ToolTable()) {
     SCOPED_TRACE(row.name);
     const ToolModel model = row.model();
-    Hold(tier++);
+    Hold(tier);
+    Screenshot(fmt::format("tool-{:02}", tier++));
     float clearance = kInfinity;
     for (const Shape::Part& part : model.shape.Parts()) {
       for (const Vertex& vertex : part.mesh.vertices) clearance = std::min(clearance, OffCrosshair(vertex.position));

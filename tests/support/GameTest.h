@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "core/player/PlayerController.h"
 #include "core/registry/ReferenceManager.h"
 #include "support/PlayTest.h"
@@ -45,6 +47,9 @@ class GameTest : public PlayTest {
 
   /// Round whatever is in the way now; it opens no doors.
   void WalkTo(Vec3 place);
+  /// Straight from corner to corner, as a player who picks his own way past what `WalkTo` would not risk, such as the
+  /// narrow floor beside an open hole.
+  void WalkAlong(std::initializer_list<Vec3> corners);
   /// To a place beside it from where it can be seen, and looks at it.
   void WalkUpTo(const SceneObject& object);
   /// Pushes forward for that long, whatever is in the way.

@@ -77,6 +77,11 @@ void GameTest::WalkTo(Vec3 place) {
   Wait(0.3);  // For the head to come to rest.
 }
 
+void GameTest::WalkAlong(std::initializer_list<Vec3> corners) {
+  for (const Vec3& corner : corners) WalkStraightTo(corner);
+  Wait(0.3);
+}
+
 void GameTest::WalkUpTo(const SceneObject& object) {
   const std::optional<Vec3> place = FindPlaceBeside(Feet(), object);
   if (!place) GiveUp("no way leads from " + PrintToString(Feet()) + " to a place beside " + object.Path());

@@ -17,12 +17,19 @@ namespace quillory {
 namespace {
 
 constexpr float kSoundDelay = 0.2f;  ///< Seconds.
+constexpr const char* kRollSound = "PlayCarpetRollSound";
+constexpr const char* kUnrollSound = "PlayCarpetUnRollSound";
 
 const CarpetInfo& CurrentCarpet() { return CarpetPurchasable::currentCarpetInfo; }
 
 }  // namespace
 
-void CarpetInteractable::OnStart() { PrefsManager::isCarpetOpen == 1 ? OpenCarpet() : CloseCarpet(); }
+void CarpetInteractable::OnStart() {
+  PrefsManager::isCarpetOpen == 1 ? OpenCarpet() : CloseCarpet();
+  // A game begins with the carpet lying as it was left, not rolling there with its sound.
+  carpetAnimator->Play(isCarpetClose ? carpetCloseAnimName : carpetOpenAnimName, 1);
+  CancelCall(isCarpetClose ? kUnrollSound : kRollSound);
+}
 
 void CarpetInteractable::OnCarpetInteracted() {
   if (Registry().PlayerController->transform.Position().y <= inDigBaseHeight) {
@@ -42,13 +49,13 @@ void CarpetInteractable::OpenCarpet() {
     GameConstants::caughtReason = CaughtReason::CarpetOpen;
   }
   Roll(carpetOpenAnimName);
-  CallAfter("PlayCarpetRollSound", kSoundDelay, [] { Registry().SoundManager->PlayCarpetRoll(); });
+  CallAfter(kRollSound, kSoundDelay, [] { Registry().SoundManager->PlayCarpetRoll(); });
 }
 
 void CarpetInteractable::CloseCarpet() {
   SetOpen(false);
   Roll(carpetCloseAnimName);
-  CallAfter("PlayCarpetUnRollSound", kSoundDelay, [] { Registry().SoundManager->PlayCarpetUnRoll(); });
+  CallAfter(kUnrollSound, kSoundDelay, [] { Registry().SoundManager->PlayCarpetUnRoll(); });
 }
 
 void CarpetInteractable::SetValue() const { carpetAnimator->SetFloat("speedMultiplier", CurrentCarpet().animSpeed); }

@@ -33,7 +33,7 @@ void BuildLoot(SceneObject& root, ReferenceManager& registry, Terrain& earth) {
   const PlayerController& player = *registry.PlayerController;
 
   auto& items = loot.Add<ItemManager>();
-  items.itemLerpSpeed = 0.4f;
+  items.itemLerpSpeed = 0.5f;
   items.baseGroundCheckValue = 0.1f;
   items.heightReference = loot.AddChild("DepthZero", kUp * kPlayerCenterHeight).transform;
   items.playerTransform = player.transform;
