@@ -148,6 +148,9 @@ TEST_F(WarehouseTest, TheWarehouseOpensOutsideTheCellOnlyOnceTheChestIsOpened) {
   EXPECT_FALSE(IsStockOut());
 
   Warehouse().ReadyForWarehouseTesting();
+  PlaceAt(kInTheCell);  // Where a player stands who has just opened the chest.
+  Wait(1);
+  EXPECT_EQ(ShutterHeight(), 0);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     PlaceAt(kInTheCorridor, 180);

@@ -13,13 +13,13 @@ bool OutOfEnergyCanvas::IsOpen() const { return uiCanvas->object.IsActiveSelf();
 void OutOfEnergyCanvas::Open() const {
   if (IsOpen()) return;
   Time::SetScale(0);
-  Registry().UICanvases->NewCanvasState(*uiCanvas, true, true, true);
+  Registry().UICanvases->NewCanvasState(*uiCanvas, true, true, false);
   ReportDesignEvent("OutOfEnergyPanel_Shown");
 }
 
 void OutOfEnergyCanvas::Close() const {
   if (!IsOpen()) return;
-  Registry().UICanvases->NewCanvasState(*uiCanvas, false, true, true);
+  Registry().UICanvases->NewCanvasState(*uiCanvas, false, true, false);
   Time::SetScale(1);
 }
 

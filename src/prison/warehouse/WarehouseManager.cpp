@@ -63,11 +63,7 @@ Routine WarehouseManager::Cutscene() {
 void WarehouseManager::ManageCutsceneCam(bool state) const { cameraObj->SetActive(state); }
 
 void WarehouseManager::CheckPlayer_SetWareHouseState() {
-  // Until the chest is opened the warehouse is kept as for a player in his cell: it opens at his first step out.
-  if (!IsTreasureOpened()) {
-    lastPlayerCellState = true;
-    return OnPlayerEnterCell();
-  }
+  if (!IsTreasureOpened()) return OnPlayerEnterCell();
   playerCellState = Registry().PlayerBoundsChecker->isPlayerInCell();
   if (playerCellState == lastPlayerCellState) return;
   lastPlayerCellState = playerCellState;
