@@ -1,6 +1,8 @@
 #include "core/state/GameConstants.h"
 
 #include "core/prefs/PrefsManager.h"
+#include "core/registry/ReferenceManager.h"
+#include "prison/guard/GuardManager.h"
 
 namespace quillory {
 namespace {
@@ -73,6 +75,7 @@ void GameConstants::TogglePrefs() {
   if (!IsToolInHand() || !isGuardOnRound) return;
   isGuardOnRound = false;
   caughtReason = CaughtReason::ToolInHand;
+  Registry().GuardManager->ArrestPlayer();
 }
 
 bool GameConstants::HaveBossItem() { return PrefsManager::haveBossItem == 1; }

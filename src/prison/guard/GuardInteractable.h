@@ -28,8 +28,18 @@ class GuardInteractable : public TapInteractable {
   void OpenNegotiatePanel() const;
 
  private:
+  /// Not while the tool is in hand.
+  bool IsAvailable() const override;
+  std::string Hint() const override;
   /// By `guardInteractState`.
   void OnInteracted() override;
+
+  // They run on the guard, whom they outlast: this object hides as soon as it has been tapped.
+  Routine NothingToBuy();
+  Routine ThankedAndGone();
+
+  RoutineSlot tableEmpty;
+  RoutineSlot sellDone;
 };
 
 }  // namespace quillory

@@ -85,6 +85,11 @@ class GuardManager : public Component {
   void OnStart() override;
   void OnPause(bool paused) override;
 
+  /// Writes the guard file at once.
+  void ResetGuardData(const GuardData& record);
+  /// What a sale left open when the app last ended was worth.
+  void PayOwedSale() const;
+
   Routine LunchToolWatch();
   Routine CloseDoorAtNight();
 

@@ -20,9 +20,9 @@ class TableManager : public Component {
   Link<Transform> itemSellPoint;  ///< Where sold items fly to.
   Link<Transform> tableParent;
   Ease SpawnEase = Ease::OutQuad;
-  float itemJumpPower = 0.2f;   ///< Metres.
-  float itemJumpDuration = 5;   ///< Seconds.
-  float itemRotTime = 0.2f;     ///< Seconds.
+  float itemJumpPower = 0.2f;  ///< Metres.
+  float itemJumpDuration = 5;  ///< Seconds.
+  float itemRotTime = 0.2f;    ///< Seconds.
 
   std::vector<Ref<TableItemObject>> allTableObjs;  ///< In the order they were placed.
   KeyedList<TableSaveData> tableDataList;          ///< What the file holds.

@@ -15,6 +15,7 @@
 #include "scenes/gameplay/wiring/Dirt.h"
 #include "scenes/gameplay/wiring/Dish.h"
 #include "scenes/gameplay/wiring/Energy.h"
+#include "scenes/gameplay/wiring/Guard.h"
 #include "scenes/gameplay/wiring/Interaction.h"
 #include "scenes/gameplay/wiring/Managers.h"
 #include "scenes/gameplay/wiring/Player.h"
@@ -49,6 +50,7 @@ void BuildGamePlay(SceneObject& root) {
   BuildEnergy(root, registry, *hud.status.energyText);
   BuildTreasure(root, registry, rooms.warehouse);
   BuildSettings(root, registry);
+  BuildGuard(root, registry, rooms);
 }
 
 }  // namespace quillory
