@@ -30,7 +30,7 @@ namespace quillory {
 namespace {
 
 constexpr float kRunInDelay = 1.5f;   ///< Seconds between the view turning to him and his run.
-constexpr float kStrikeReach = 0.8f;  ///< Metres from the player at which he stops to strike.
+constexpr float kStrikeReach = 1.1f;  ///< Metres from the player at which he stops to strike.
 constexpr int kShakeVibrato = 10;
 constexpr float kShakeRandomness = 90;
 

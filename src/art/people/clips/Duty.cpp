@@ -46,9 +46,9 @@ const AnimationClip& HoldOutClip() {
     posture.Turn(Bone::Spine, {2 + 0.6f * breath, 4, 0})
         .Turn(Bone::Chest, {-1 - breath, 4, 0})
         .Turn(Bone::Head, {12, -4 + 2 * breath, 0});
-    for (const Side side : kSides) posture.Foot(side, {.outwards = 0.05f, .toeOut = 10});
-    posture.Arm(Side::Right, {-58 + breath, -18, 6}, 34, {0, -80, 0})
-        .Arm(Side::Left, {8 + breath, -6, 4}, 18, {0, -15, 0});
+    for (const Side side : kSides) {
+      posture.Foot(side, {.outwards = 0.05f, .toeOut = 10}).Arm(side, {-26 + breath, 14, -32}, 84, {0, 0, -14});
+    }
     return posture;
   });
   return clip;

@@ -48,23 +48,26 @@ AnimatorGraph PatrolGraph() {
   return graph;
 }
 
-/// Three in his hands and one on his belt, which he carries while walking.
+/// Two in his hand and two on his belt, on whichever side leaves his hands free.
 void AddBatons(GuardController& guard, const Person& person) {
   guard.batonIdle = person.Hold(Side::Right, "BatonIdle", BatonModel());
   guard.batonArrest = person.Hold(Side::Right, "BatonArrest", BatonModel());
   guard.batonArrest->transform.SetLocalRotation(Euler(-25, 0, 0));
-  guard.batonIdleGive = person.Hold(Side::Left, "BatonGive", BatonModel());
-  SceneObject& belt = person[Bone::Hips].object.AddChild("BatonWalk", {0.17f, -0.03f, 0.02f}, Euler(-30, 0, 0));
-  belt.Add<MeshRenderer>(BatonModel());
-  guard.batonWalk = belt;
+  const auto onBelt = [&](const char* name, float side) -> SceneObject& {
+    SceneObject& baton = person[Bone::Hips].object.AddChild(name, {side * 0.17f, -0.03f, 0.02f}, Euler(-30, 0, 0));
+    baton.Add<MeshRenderer>(BatonModel());
+    return baton;
+  };
+  guard.batonWalk = onBelt("BatonWalk", 1);
+  // His hands are full of tissues.
+  guard.batonIdleGive = onBelt("BatonGive", -1);
 }
 
+/// Three rolls, two below and one on top, carried before his chest between both hands.
 void AddTissues(GuardController& guard, const Person& person) {
-  SceneObject& rolls = person.Socket(Side::Right).AddChild("Tissues", {0, 0.06f, 0.02f}, Euler(0, 0, 90));
-  rolls.Add<MeshRenderer>((ToiletRoll().Turned(0, 0, 90).At(0.06f, 0, 0) +
-                           ToiletRoll().Turned(0, 0, 90).At(0.06f, 0, 0.14f) +
-                           ToiletRoll().Turned(0, 0, 90).At(0.06f, 0.13f, 0.07f))
-                              .ToModel());
+  SceneObject& rolls = person[Bone::Chest].object.AddChild("Tissues", {0, -0.06f, 0.38f});
+  const Shape endOn = ToiletRoll().At(0, -0.06f, 0).Turned(90, 0, 0);
+  rolls.Add<MeshRenderer>((endOn.At(-0.07f, 0, 0) + endOn.At(0.07f, 0, 0) + endOn.At(0, 0.125f, 0)).ToModel());
   guard.tissueBoxes = rolls;
 }
 
