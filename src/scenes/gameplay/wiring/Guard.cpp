@@ -26,8 +26,8 @@ void SetTimes(GuardTimer& timer) {
   // Long enough to walk to an inmate, trade with him and come back.
   timer.guardReturnTimeAfterSell = 60;
   timer.guardReturnTimeAfterLunch = 30;
-  // Climbing out of the deepest tunnel, rolling the carpet out, flushing the dirt and hiding the tool takes about
-  // 25 seconds; the bell leaves nearly twice that.
+  // Climbing out of the deepest tunnel, rolling the carpet out, flushing the most dirt and hiding the tool takes a
+  // quick player about 19 game minutes; the bell leaves more than twice that, and the guard's walk adds 16.
   timer.warningThresholdSeconds = 45;
   timer.timeAddValue = 30;
   timer.timeAddCost = kMoreTimeCost;

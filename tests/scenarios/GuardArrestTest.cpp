@@ -1,0 +1,164 @@
+#include "core/GameManager.h"
+#include "core/interaction/GameplayCanvas.h"
+#include "core/interaction/InteractionManager.h"
+#include "core/movers/MoveToTarget.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/RigidBody.h"
+#include "prison/carpet/CarpetInteractable.h"
+#include "prison/clock/DayManager.h"
+#include "prison/dirt/DirtManager.h"
+#include "prison/guard/CellDoorInteractable.h"
+#include "prison/guard/GuardAnimatorController.h"
+#include "prison/guard/PlayerBoundsChecker.h"
+#include "prison/guard/PlayerCellDoor.h"
+#include "prison/tools/ToolsManager.h"
+#include "scenarios/GuardScenario.h"
+#include "scenes/gameplay/rooms/Warehouse.h"
+#include "support/Reported.h"
+
+namespace quillory {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class GuardArrestTest : public GuardScenario {
+ public:
+  RigidBody& FallingView() { return *Patrol().arrestCamRB; }
+  bool IsStriking() { return Patrol().animatorController->npcAnimator->StateName() == "Arrest"; }
+  std::vector<std::string> Arrests() {
+    std::vector<std::string> events = DesignEvents();
+    std::erase_if(events, [](const std::string& name) { return !name.starts_with("Arrested"); });
+    return events;
+  }
+  /// Until the view has dropped and the caught panel is due.
+  void WaitForTheCaughtPanel() {
+    ASSERT_TRUE(WaitUntil([&] { return !FallingView().IsKinematic(); }, 10));
+    ASSERT_TRUE(WaitUntil([&] { return FallingView().IsKinematic(); }, 3));
+  }
+  /// What the caught panel's ways out do once it has closed, with or without the loss of the tunnel.
+  void EndTheArrest(bool losesTheTunnel) {
+    Time::SetScale(1);
+    if (losesTheTunnel) Game().GameManager->ResetPlayerProgress();
+    PrefsManager::isPlayerArrested = 0;
+    Game().CarpetInteractable->ResetCarpet();
+    Game().DirtManager->Reset_DirtPresent();
+    Game().ToolsManager->ResetTool();
+    Guard().Reset_Player_ReInitialize_Guard();
+    Guard().EnablePlayerDoorInteractable();
+    Player().ReSetPlayerPosition();
+    Game().InteractionManager->ResetRaycast();
+  }
+};
+
+TEST_F(GuardArrestTest, AtTheCellFrontTheMostSeriousFindingIsTheReasonAndTheArrestRunsToTheCaughtPanel) {
+  using enum CaughtReason;
+  const struct {
+    bool carpet, tool, dirt;
+    CaughtReason reason;
+  } cases[] = {{true, true, true, CarpetOpen}, {false, true, true, ToolInHand}, {false, false, true, DirtPresent}};
+  for (const auto& [carpet, tool, dirt, reason] : cases) {
+    SCOPED_TRACE(NameOf(reason));
+    Begin();
+    ForgetReports();
+    carpet ? Game().CarpetInteractable->OpenCarpet() : Game().CarpetInteractable->CloseCarpet();
+    const int caught = PrefsManager::hourCaughtCount;
+    PrefsManager::isToolInHand = tool ? 1 : 0;
+    PrefsManager::currentDirtSize = dirt ? 0.4f : 0;
+    SendTheGuard();
+    EXPECT_EQ(GameConstants::caughtReason.Get(), reason);
+    EXPECT_EQ(PrefsManager::isPlayerArrested, 1);
+    EXPECT_EQ(PrefsManager::hourCaughtCount, caught + 1);
+    Frames(2);
+    EXPECT_FALSE(Player().object.IsActive()) << "the arrest camera has the view";
+    EXPECT_FALSE(Game().GameplayCanvas->object.IsActive());
+    ASSERT_TRUE(WaitUntil([&] { return Patrol().moveToTarget->IsWalking(); }, 3));
+    EXPECT_EQ(Patrol().animatorController->npcAnimator->GetFloat("MainState"), 2) << "he runs";
+    ASSERT_TRUE(WaitUntil([&] { return IsStriking(); }, 5));
+    WaitForTheCaughtPanel();
+    EXPECT_THAT(Arrests(), ElementsAre("Arrested", "Arrested_" + std::string(NameOf(reason))));
+    Restart();
+  }
+}
+
+TEST_F(GuardArrestTest, OutOfTheCellThePlayerIsCaughtAtTheFirstCheckAfterHeLeaves) {
+  Begin();
+  CountdownAt(0.5f);
+  Wait(3);
+  Game().PlayerBoundsChecker->timer = 0;
+  PlaceAt({0.5f, 0, -2});
+  Wait(0.4);
+  EXPECT_EQ(PrefsManager::isPlayerArrested, 0);
+  Wait(0.1);
+  EXPECT_EQ(PrefsManager::isPlayerArrested, 1);
+  EXPECT_EQ(GameConstants::caughtReason.Get(), CaughtReason::NotInCell);
+}
+
+TEST_F(GuardArrestTest, InsideTheStallOrTheWarehouseTheGuardLooksAwayAndShutsTheEmptyCell) {
+  Begin();
+  Guard().playerCellDoor->OpenDoor(false, false);
+  Named("Warehouse/Shutter").transform.Translate(kUp * kShutterLift);
+  const Vec3 inStall(3.5f, 0, -8.5f);
+  const Vec3 inWarehouse(-1, 0, -8);
+  const Vec3 outside(1, 0, -3);
+  for (const Vec3& inside : {inWarehouse, inStall}) {
+    WalkTo(inside);
+    EXPECT_TRUE(GameConstants::isInSafeZone.Get()) << inside.x;
+    WalkTo(outside);
+    EXPECT_FALSE(GameConstants::isInSafeZone.Get()) << inside.x;
+  }
+  WalkTo(inStall);
+  SendTheGuard();
+  EXPECT_EQ(PrefsManager::isPlayerArrested, 0);
+  WaitUntilHeHasLeft();
+  EXPECT_FALSE(IsDoorOpen()) << "with the player outside";
+  EXPECT_EQ(Patrol().guardState, GuardState::ShortRound);
+}
+
+TEST_F(GuardArrestTest, ASecondCauseDuringAnArrestStartsNothingAndIsNotCounted) {
+  Begin();
+  CountdownAt(0.5f);
+  Wait(3);
+  GameConstants::TogglePrefs();
+  EXPECT_EQ(GameConstants::caughtReason.Get(), CaughtReason::ToolInHand);
+  Wait(0.2);
+  // He finds the player outside as well, by any of the other ways.
+  GameConstants::caughtReason = CaughtReason::NotInCell;
+  Guard().ArrestPlayer();
+  Game().PlayerBoundsChecker->CheckPlayerBounds();
+  WaitForTheCaughtPanel();
+  EXPECT_EQ(PrefsManager::hourCaughtCount, 1);
+  EXPECT_EQ(GameConstants::caughtReason.Get(), CaughtReason::ToolInHand);
+  EXPECT_THAT(Arrests(), ElementsAre("Arrested", "Arrested_ToolInHand"));
+}
+
+TEST_F(GuardArrestTest, AfterEveryEndingThePlayerPlaysOnAndTheGuardComesAgain) {
+  for (const bool losesTheTunnel : {false, true}) {
+    SCOPED_TRACE(losesTheTunnel);
+    Begin();
+    PrefsManager::isToolInHand = 1;
+    SendTheGuard();
+    WaitForTheCaughtPanel();
+    EndTheArrest(losesTheTunnel);
+    Wait(1.2);
+    EXPECT_TRUE(Player().object.IsActive());
+    EXPECT_TRUE(Game().GameplayCanvas->object.IsActive());
+    EXPECT_FALSE(Patrol().object.IsActive());
+    EXPECT_TRUE(Timer().isWorking);
+    EXPECT_NEAR(Timer().remainingTime, 121 / 60.f, 0.02f);
+
+    const float hour = Game().DayManager->timeOfDay;
+    WalkTo({-1, 0, 2});
+    Face(180);
+    LookAt(*Guard().cellDoorInteractable);
+    EXPECT_GT(Game().DayManager->timeOfDay, hour);
+    TapAction();
+    Frames();
+    EXPECT_TRUE(Patrol().isGuardOnRound) << "called by a knock";
+    Restart();
+  }
+}
+
+}  // namespace
+}  // namespace quillory
