@@ -75,7 +75,9 @@ void GameConstants::TogglePrefs() {
   if (!IsToolInHand() || !isGuardOnRound) return;
   isGuardOnRound = false;
   caughtReason = CaughtReason::ToolInHand;
-  Registry().GuardManager->ArrestPlayer();
+  // Outside the gameplay scene nobody makes the arrest.
+  const Ref<ReferenceManager> registry = ReferenceManager::Instance.Get();
+  if (registry && registry->GuardManager) registry->GuardManager->ArrestPlayer();
 }
 
 bool GameConstants::HaveBossItem() { return PrefsManager::haveBossItem == 1; }

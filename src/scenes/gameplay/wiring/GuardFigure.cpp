@@ -104,8 +104,8 @@ void AddWays(GuardController& guard, SceneObject& root, const CellBlock& rooms) 
   guard.cellFrontPosition = rooms.cellFrontSpot;
   guard.leaveEndPosition = passage.spawnSpot;
   guard.playerTargetPos = paths.AddChild("StrikeSpot").transform;
-  // Until the lunch hall has its guards, he stands by its door.
-  guard.lunchStandbyPosition = paths.AddChild("LunchPost", {13.85f, 0, -5.1f}, Euler(0, 90, 0)).transform;
+  // The first of the hall's two posts is by its door.
+  guard.lunchStandbyPosition = root.FindChild("LunchHall")->FindChild("GuardPost")->transform;
 }
 
 void AddLines(GuardController& guard) {
