@@ -4,6 +4,7 @@
 #include "core/interaction/GameplayCanvas.h"
 #include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
+#include "prison/guard/GuardTimerUICanvas.h"
 #include "scenes/gameplay/hud/HudLayout.h"
 #include "support/GameTest.h"
 #include "support/LayoutFaults.h"
@@ -31,6 +32,8 @@ void ShowEverything(const UICanvases& hud) {
     hidden->SetActive(true);
   }
   hud.CheckAllTheBossItem(true, false, Icons::DoorKey());
+  hud.guardTimerUICanvas->guardTimerPanel->SetActive(true);
+  hud.guardTimerUICanvas->guardReturnTimeText->SetText("12:59");
   hud.gameplayCanvas->crosshairFillImage->fillAmount = 0.7f;
   hud.gameplayCanvas->ActivateActionBttn(false, false, false);
   hud.hintCanvas->ShowRegularHint("Put your items on the table and the guard will buy them", false, false);

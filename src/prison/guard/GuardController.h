@@ -144,7 +144,6 @@ class GuardController : public Component {
   void ShowCaughtPanel() const;
   /// After the caught or the escaped panel.
   void OnResetPlayer();
-  bool IsArresting() const { return isArresting; }
   /// Both copies.
   void SetOnRound(bool onRound);
 

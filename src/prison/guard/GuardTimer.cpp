@@ -93,6 +93,7 @@ void GuardTimer::OnFrame() {
 }
 
 void GuardTimer::AddTime() {
+  Registry().UICanvases->VibrateAndSoundBttn(true);
   // Once the guard is on his way, time bought would only be thrown away at his visit.
   if (PrefsManager::tutorialCompleted == 0 || !isWorking) return;
   if (PrefsManager::playerCash < static_cast<float>(timeAddCost)) {
