@@ -73,6 +73,10 @@ TEST_F(GuardArrestTest, AtTheCellFrontTheMostSeriousFindingIsTheReasonAndTheArre
     Frames(2);
     EXPECT_FALSE(Player().object.IsActive()) << "the arrest camera has the view";
     EXPECT_FALSE(Game().GameplayCanvas->object.IsActive());
+    Wait(0.8);
+    const Transform& view = *Patrol().arrestCamera;
+    const Vec3 towardsHim = Patrol().arrestCamRotateTowardsTarget->Position() - view.Position();
+    EXPECT_LT(AngleBetween(view.Forward(), towardsHim), 3.f) << "the view has turned to him";
     ASSERT_TRUE(WaitUntil([&] { return Patrol().moveToTarget->IsWalking(); }, 3));
     EXPECT_EQ(Patrol().animatorController->npcAnimator->GetFloat("MainState"), 2) << "he runs";
     ASSERT_TRUE(WaitUntil([&] { return IsStriking(); }, 5));
