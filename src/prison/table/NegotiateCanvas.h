@@ -36,10 +36,11 @@ class NegotiateCanvas : public Component {
   Link<Button> sellButton;
   float sfxPlayThreshold = 0.5f;  ///< Tissues that the slider moves between two of its sounds.
   float lastSliderValue = 0;
-  bool isOnceSlider = false;
+  bool isOnceSlider = false;  ///< Set up once, so that the slider's changes are the player's.
   int itemsValDebug = 0;
 
-  /// Opens the haggling at `value`, the sum of the table's items.
+  /// Opens the haggling at `value`, the sum of the table's items. Call it before the panel shows: while it shows,
+  /// play stands still.
   void Init(int value);
   void InitNegotiate() { Init(itemsValDebug); }
   bool IsOpen() const;
@@ -50,10 +51,15 @@ class NegotiateCanvas : public Component {
 
  private:
   void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void ResumePlay();
 
   void OnSliderValueChanged(float value);
   void OnSellClicked();
   void ShowCost();
+
+  bool isPausing = false;
 };
 
 }  // namespace quillory

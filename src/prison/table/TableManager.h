@@ -29,12 +29,15 @@ class TableManager : public Component {
   std::vector<TableSaveData> tableSaveData;        ///< The records of what lies on the table.
   int tissueAmount = 0;                            ///< Counted so far by the sale under way.
 
-  /// Lays a copy of the entry's table object on the next pose.
+  /// Lays a copy of the entry's table object on the next pose, and writes the table's file at once: the item has left
+  /// the backpack's file already, and a game killed now must not lose it.
   void DoItemLerp(const ItemScriptables& entry);
   void SaveTableItemsData() const;
-  /// Sends every item to the guard, counts their value and then opens the negotiation.
+  /// Sends every item to the guard, counts their value and then opens the negotiation. While a count runs it changes
+  /// nothing: that count takes whatever lies on the table, so nothing is counted twice or lost.
   void SellAllItems();
-  /// An arrest during the counting: what was counted is paid, the rest is lost.
+  /// An arrest during the counting: what was counted is paid at once, and nothing is left for the guard to pay; the
+  /// items not yet counted are lost. Nothing unless the count runs.
   void Cancel_SellAllItems();
   /// Forgets the records and writes the empty file; the objects stay.
   void ClearTable();
@@ -49,6 +52,8 @@ class TableManager : public Component {
 
   void LoadTable();
   Routine SellRoutine();
+  void SendToGuard(TableItemObject& item);
+  void OpenNegotiation() const;
 
   RoutineSlot sale;
 };

@@ -20,6 +20,7 @@
 #include "scenes/gameplay/wiring/Managers.h"
 #include "scenes/gameplay/wiring/Player.h"
 #include "scenes/gameplay/wiring/Settings.h"
+#include "scenes/gameplay/wiring/Table.h"
 #include "scenes/gameplay/wiring/Tools.h"
 #include "scenes/gameplay/wiring/Treasure.h"
 #include "scenes/gameplay/wiring/Zones.h"
@@ -47,6 +48,7 @@ void BuildGamePlay(SceneObject& root) {
   BuildLoot(root, registry, *underground.terrain);
   BuildDirt(root, registry, rooms.playerCell);
   BuildDish(root, *rooms.playerCell.plate);
+  BuildTable(root, registry, rooms);
   BuildEnergy(root, registry, *hud.status.energyText);
   BuildTreasure(root, registry, rooms.warehouse);
   BuildSettings(root, registry);
