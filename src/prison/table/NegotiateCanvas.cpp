@@ -20,7 +20,7 @@
 namespace quillory {
 namespace {
 
-constexpr float kOfferFactor = 1.333f;  ///< The usual offer, against the items' worth.
+constexpr float kOfferFactor = 1.333f;     ///< The usual offer, against the items' worth.
 constexpr float kTissuesPerDollar = 6.5f;  ///< Above the usual offer; the highest price costs this many times less.
 
 /// How far `price` has come from the usual offer towards the highest price.

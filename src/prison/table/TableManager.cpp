@@ -17,7 +17,7 @@
 namespace quillory {
 namespace {
 
-constexpr float kBetweenItems = 0.1f;      ///< Seconds between two items that set off for the guard.
+constexpr float kBetweenItems = 0.1f;    ///< Seconds between two items that set off for the guard.
 constexpr float kBeforeNegotiation = 1;  ///< Seconds from the last item's setting off to the haggling.
 
 }  // namespace

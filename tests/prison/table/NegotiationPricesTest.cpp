@@ -19,9 +19,8 @@ TEST(NegotiationPricesTest, UpToTheOfferAPriceIsFreeAndTheMostCostsADollarForEve
     int price;
     int cost;
   } cases[] = {
-      {3, 3, 0},    {3, 4, 0},    {3, 5, 0},    {3, 6, 1},   {10, 10, 0},  {10, 13, 0},  {10, 14, 0},
-      {10, 17, 1},  {10, 19, 1},  {10, 20, 2},  {100, 133, 0}, {100, 150, 2}, {100, 199, 10}, {100, 200, 11},
-      {0, 0, 0},    {1, 2, 1},
+      {3, 3, 0},   {3, 4, 0},   {3, 5, 0},     {3, 6, 1},     {10, 10, 0},    {10, 13, 0},    {10, 14, 0}, {10, 17, 1},
+      {10, 19, 1}, {10, 20, 2}, {100, 133, 0}, {100, 150, 2}, {100, 199, 10}, {100, 200, 11}, {0, 0, 0},   {1, 2, 1},
   };
   for (const auto& [value, price, cost] : cases) {
     const int baseline = NegotiateCanvas::Baseline(value);
