@@ -21,7 +21,7 @@ namespace quillory {
 namespace {
 
 constexpr float kOfferFactor = 1.333f;     ///< The usual offer, against the items' worth.
-constexpr float kTissuesPerDollar = 6.5f;  ///< Above the usual offer; the highest price costs this many times less.
+constexpr float kTissuesPerDollar = 6.5f;  ///< Between the usual offer and the highest price, for each dollar it costs.
 
 /// How far `price` has come from the usual offer towards the highest price.
 float Progress(int price, int baseline, int maximum) {

@@ -54,7 +54,7 @@ void TableManager::DoItemLerp(const ItemScriptables& entry) {
   allTableObjs.push_back(item);
   GameConstants::isTableEmpty = false;
 
-  // The last pose is never used: so the table has always been laid out.
+  // The poses take turns, all but the last.
   const int posesInTurn = std::max(static_cast<int>(itemPoses.size()) - 1, 1);
   const Vec3 pose = itemPoses.at(PrefsManager::tablePos % posesInTurn)->Position();
   PrefsManager::tablePos += 1;
