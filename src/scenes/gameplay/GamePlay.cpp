@@ -18,6 +18,7 @@
 #include "scenes/gameplay/wiring/Guard.h"
 #include "scenes/gameplay/wiring/Interaction.h"
 #include "scenes/gameplay/wiring/Managers.h"
+#include "scenes/gameplay/wiring/Outcome.h"
 #include "scenes/gameplay/wiring/Player.h"
 #include "scenes/gameplay/wiring/Settings.h"
 #include "scenes/gameplay/wiring/Table.h"
@@ -53,6 +54,7 @@ void BuildGamePlay(SceneObject& root) {
   BuildTreasure(root, registry, rooms.warehouse);
   BuildSettings(root, registry);
   BuildGuard(root, registry, rooms);
+  BuildOutcome(root, registry, rooms.playerCell, *underground.ladderSpot);
 }
 
 }  // namespace quillory
