@@ -23,14 +23,9 @@ Shape Layered(const std::vector<Shape>& layers) {
 Shape Handwriting(float width, float top, int count, int seed) {
   Shape lines;
   for (int i = 0; i < count; ++i) {
-    const float y = top - 0.028f * static_cast<float>(i);
+    const float y = top - 0.034f * static_cast<float>(i);
     const float end = width * (i == count - 1 ? 0.45f : 0.8f + 0.2f * Scatter(seed + i, 1));
-    float x = 0;
-    for (int word = 0; x < end; ++word) {
-      const float length = 0.018f + 0.03f * Scatter(seed + i, word + 2);
-      lines += Stroke({x, y}, {std::min(x + length, end), y + 0.002f * Scatter(seed, word)}, 0.006f);
-      x += length + 0.012f;
-    }
+    lines += Stroke({0, y}, {end, y + 0.004f * Scatter(seed, i)}, 0.007f);
   }
   return lines.At(-width / 2, 0, 0);
 }
@@ -41,12 +36,12 @@ Shape ProppedLetter() {
   constexpr Vec2 kSheet{0.25f, 0.33f};
   constexpr Vec2 kEnvelope{0.32f, 0.19f};
   const Shape sheet =
-      Quad(kSheet).Painted(kPorcelain) + Handwriting(kSheet.x - 0.05f, 0.125f, 8, 3).Painted(kNavy).At(0, 0, -0.001f);
+      Quad(kSheet).Painted(kPorcelain) + Handwriting(kSheet.x - 0.05f, 0.12f, 6, 3).Painted(kNavy).At(0, 0, -0.001f);
   const Shape flap = Stroke({-kEnvelope.x / 2, kEnvelope.y / 2}, {0, -0.012f}, 0.007f) +
                      Stroke({0, -0.012f}, {kEnvelope.x / 2, kEnvelope.y / 2}, 0.007f);
   const Shape envelope = Quad(kEnvelope).Painted(kCream) + flap.Painted(kSand.Shaded(0.8f)).At(0, 0, -0.001f) +
                          Lettering("READ ME!", {0.25f, 0.055f}).Painted(kRed).At(0, -0.055f, -0.001f) +
-                         Disc(0.024f, 10).Painted(kRed).At(0, -0.01f, -0.002f);
+                         Disc(0.024f, 6).Painted(kRed).At(0, -0.01f, -0.002f);
   const Shape letter =
       Layered({sheet.Turned(0, 0, 6).At(0.035f, 0.04f, 0), envelope.Turned(0, 0, -4).At(-0.02f, -0.07f, 0)});
   const float bottom = letter.Measure().min.y;
@@ -56,30 +51,22 @@ Shape ProppedLetter() {
 
 Shape StatsBoard() {
   constexpr float kFrameWidth = 0.045f;
-  constexpr float kDepth = 0.03f;
-  constexpr float kStandOff = 0.03f;  ///< Clear of a rail along the wall.
+  constexpr float kDepth = 0.06f;  ///< Clear of a rail along the wall.
   const Vec2 face = kStatsBoardSize - 2 * kFrameWidth;
   const Color chalk = Lerp(kPorcelain, kSky, 0.15f);
-  const Shape frame =
-      Frame(face, kFrameWidth, kDepth).Painted(kOak).At(0, 0, -kDepth / 2) + Box({0.03f, 0.03f, kStandOff}, 0.004f)
-                                                                                 .Painted(kIron)
-                                                                                 .At(0, 0, kStandOff / 2)
-                                                                                 .Repeated(2, kRight * 0.4f)
-                                                                                 .At(-0.2f, 0.15f, 0);
-  const Shape slate = Quad(face).Painted(Lerp(kTeal, kInk, 0.68f)).At(0, 0, -0.004f);
+  const Shape frame = Box(Vec3(kStatsBoardSize, kDepth), 0).Painted(kOak).At(0, 0, -kDepth / 2);
+  const Shape slate = Quad(face).Painted(Lerp(kTeal, kInk, 0.68f)).At(0, 0, -kDepth - 0.002f);
 
-  Shape writing = Lettering("MY STATS", {0.4f, 0.09f}).At(0, 0.17f, 0);
+  Shape writing = Lettering("MY STATS", {0.4f, 0.09f}).At(0, 0.16f, 0);
   for (int row = 0; row < 3; ++row) {
-    const float y = 0.06f - 0.09f * static_cast<float>(row);
-    writing += Disc(0.02f, 8).At(-0.25f, y, 0);
+    const float y = 0.05f - 0.085f * static_cast<float>(row);
     const float length = 0.12f + 0.22f * Scatter(row, 5);
-    writing += Stroke({-0.2f, y}, {-0.2f + length, y}, 0.03f) + Stroke({0.12f, y}, {0.24f, y}, 0.012f);
+    writing += Stroke({-0.255f, y}, {-0.225f, y}, 0.03f) + Stroke({-0.19f, y}, {-0.19f + length, y}, 0.028f) +
+               Stroke({0.12f, y}, {0.24f, y}, 0.012f);
   }
-  writing += Stroke({-0.22f, 0.115f}, {0.22f, 0.115f}, 0.006f);
-  const Shape ledge = Box({kStatsBoardSize.x * 0.8f, 0.025f, 0.06f}, 0.006f).Painted(kOak).At(0, 0, -0.03f) +
-                      Cylinder(0.007f, 0.07f, 6).Turned(0, 0, 90).Painted(kPorcelain).At(0.16f, 0.02f, -0.035f);
-  const Shape board = frame + slate + writing.Painted(chalk).At(0, 0, -0.006f) + ledge.At(0, -kStatsBoardSize.y / 2, 0);
-  return board.At(0, 0, -kStandOff);
+  writing += Stroke({-0.22f, 0.105f}, {0.22f, 0.105f}, 0.006f);
+  const Shape ledge = Box({kStatsBoardSize.x * 0.8f, 0.025f, 0.05f}, 0).Painted(kOak).At(0, 0, -kDepth - 0.025f);
+  return frame + slate + writing.Painted(chalk).At(0, 0, -kDepth - 0.004f) + ledge.At(0, -kStatsBoardSize.y / 2, 0);
 }
 
 }  // namespace quillory

@@ -35,8 +35,8 @@ Shape Rungs(float height) {
 
 Shape Brackets(float height) {
   const float x = kLadderWidth / 2 - kRailRadius;
-  const Shape arm = BoxBetween({x - 0.025f, -0.03f, -kLadderStandOff}, {x + 0.025f, 0.03f, 0}, 0.006f).Painted(kIron);
-  const Shape plate = Box({0.11f, 0.14f, 0.016f}, 0.004f).At(x, 0, -0.008f).Painted(kIron.Shaded(0.85f)) +
+  const Shape arm = BoxBetween({x - 0.025f, -0.03f, -kLadderStandOff}, {x + 0.025f, 0.03f, 0}, 0).Painted(kIron);
+  const Shape plate = Box({0.11f, 0.14f, 0.016f}, 0).At(x, 0, -0.008f).Painted(kIron.Shaded(0.85f)) +
                       Rivet(0.012f).Painted(kSteel).At(x, 0.045f, -0.017f) +
                       Rivet(0.012f).Painted(kSteel).At(x, -0.045f, -0.017f);
   const int count = static_cast<int>(height / kBracketSpacing);
@@ -46,7 +46,7 @@ Shape Brackets(float height) {
 /// Feet that stand the rails off the floor, so that they never look sunk into it.
 Shape Feet() {
   const float x = kLadderWidth / 2 - kRailRadius;
-  return Box({0.09f, 0.02f, 0.09f}, 0.005f).At(x, 0.01f, -kLadderStandOff).Symmetric().Painted(kIron);
+  return Box({0.09f, 0.02f, 0.09f}, 0).At(x, 0.01f, -kLadderStandOff).Symmetric().Painted(kIron);
 }
 
 /// A green board with an arrow pointing up, and the words under it. Its back is at z = 0.

@@ -25,7 +25,7 @@ constexpr float kLadderHeight = 4.75f;  ///< Metres; up to just under the grate 
 
 // On the back wall, where a player who wakes up looks first: on the window sill and beside the window.
 constexpr Spot kLetterSpot{{-0.4f, 1.615f, kCellDepth - 0.12f}, 0};
-constexpr Spot kStatsBoardSpot{{1.3f, 1.45f, kCellDepth}, 0};
+constexpr Spot kStatsBoardSpot{{1.3f, 1.6f, kCellDepth}, 0};
 
 const std::vector<std::string>& LetterTexts() {
   static const std::vector<std::string> texts{
