@@ -1,17 +1,15 @@
-#include "core/GameManager.h"
 #include "core/interaction/GameplayCanvas.h"
-#include "core/interaction/InteractionManager.h"
+#include "core/panels/UICanvases.h"
 #include "core/movers/MoveToTarget.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
 #include "prison/carpet/CarpetInteractable.h"
 #include "prison/clock/DayManager.h"
-#include "prison/dirt/DirtManager.h"
 #include "prison/guard/CellDoorInteractable.h"
 #include "prison/guard/GuardAnimatorController.h"
 #include "prison/guard/PlayerBoundsChecker.h"
 #include "prison/guard/PlayerCellDoor.h"
-#include "prison/tools/ToolsManager.h"
+#include "prison/outcome/CaughtUICanvas.h"
 #include "scenarios/GuardScenario.h"
 #include "scenes/gameplay/rooms/Warehouse.h"
 #include "support/Reported.h"
@@ -19,17 +17,17 @@
 namespace quillory {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
-using testing::Not;
 
 class GuardArrestTest : public GuardScenario {
  public:
   RigidBody& FallingView() { return *Patrol().arrestCamRB; }
   bool IsStriking() { return Patrol().animatorController->npcAnimator->StateName() == "Arrest"; }
+  CaughtUICanvas& Caught() { return *Game().UICanvases->caughtUICanvas; }
+  /// The arrest's own events, without those of the caught panel.
   std::vector<std::string> Arrests() {
     std::vector<std::string> events = DesignEvents();
-    std::erase_if(events, [](const std::string& name) { return !name.starts_with("Arrested"); });
+    std::erase_if(events, [](const std::string& name) { return name != "Arrested" && !name.starts_with("Arrested_"); });
     return events;
   }
   /// Until the view has dropped and the caught panel is due.
@@ -37,18 +35,14 @@ class GuardArrestTest : public GuardScenario {
     ASSERT_TRUE(WaitUntil([&] { return !FallingView().IsKinematic(); }, 10));
     ASSERT_TRUE(WaitUntil([&] { return FallingView().IsKinematic(); }, 3));
   }
-  /// What the caught panel's ways out do once it has closed, with or without the loss of the tunnel.
+  /// Through the caught panel: the tunnel kept for its price, or the panel closed and the tunnel lost.
   void EndTheArrest(bool losesTheTunnel) {
-    Time::SetScale(1);
-    if (losesTheTunnel) Game().GameManager->ResetPlayerProgress();
-    PrefsManager::isPlayerArrested = 0;
-    Game().CarpetInteractable->ResetCarpet();
-    Game().DirtManager->Reset_DirtPresent();
-    Game().ToolsManager->ResetTool();
-    Guard().Reset_Player_ReInitialize_Guard();
-    Guard().EnablePlayerDoorInteractable();
-    Player().ReSetPlayerPosition();
-    Game().InteractionManager->ResetRaycast();
+    ASSERT_TRUE(Caught().IsOpen());
+    Wait(0.6);  // It pops up on real time.
+    if (losesTheTunnel) return Press("CaughtPanel/Close");
+    PrefsManager::playerCash = static_cast<float>(Caught().keepProgressCashCost);
+    Press("KeepForCash");
+    EXPECT_EQ(PrefsManager::playerCash, 0);
   }
 };
 
@@ -81,6 +75,7 @@ TEST_F(GuardArrestTest, AtTheCellFrontTheMostSeriousFindingIsTheReasonAndTheArre
     EXPECT_EQ(Patrol().animatorController->npcAnimator->GetFloat("MainState"), 2) << "he runs";
     ASSERT_TRUE(WaitUntil([&] { return IsStriking(); }, 5));
     WaitForTheCaughtPanel();
+    EXPECT_TRUE(Caught().IsOpen());
     EXPECT_THAT(Arrests(), ElementsAre("Arrested", "Arrested_" + std::string(NameOf(reason))));
     Restart();
   }
@@ -100,12 +95,16 @@ TEST_F(GuardArrestTest, OutOfTheCellThePlayerIsCaughtAtTheFirstCheckAfterHeLeave
 }
 
 TEST_F(GuardArrestTest, InsideTheStallOrTheWarehouseTheGuardLooksAwayAndShutsTheEmptyCell) {
+  // The warehouse opens to a player out of his cell once he has opened its chest.
+  PreparePreferences([](Preferences& store) { store.SetInt(PrefsManager::isTreasureState.key, 1); });
   Begin();
   Guard().playerCellDoor->OpenDoor(false, false);
-  Named("Warehouse/Shutter").transform.Translate(kUp * kShutterLift);
   const Vec3 inStall(3.5f, 0, -8.5f);
   const Vec3 inWarehouse(-1, 0, -8);
   const Vec3 outside(1, 0, -3);
+  WalkTo(outside);
+  const Transform& shutter = Named("Warehouse/Shutter").transform;
+  ASSERT_TRUE(WaitUntil([&] { return shutter.Position().y > kShutterLift - 0.01f; }, 5));
   for (const Vec3& inside : {inWarehouse, inStall}) {
     WalkTo(inside);
     EXPECT_TRUE(GameConstants::isInSafeZone.Get()) << inside.x;
@@ -146,8 +145,12 @@ TEST_F(GuardArrestTest, AfterEveryEndingThePlayerPlaysOnAndTheGuardComesAgain) {
     WaitForTheCaughtPanel();
     EndTheArrest(losesTheTunnel);
     Wait(1.2);
+    EXPECT_FALSE(Caught().IsOpen());
+    EXPECT_EQ(PrefsManager::isPlayerArrested, 0);
+    EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Player().object.IsActive());
     EXPECT_TRUE(Game().GameplayCanvas->object.IsActive());
+    EXPECT_TRUE(Game().UICanvases->topBarCanvas->IsActive()) << "the money";
     EXPECT_FALSE(Patrol().object.IsActive());
     EXPECT_TRUE(Timer().isWorking);
     EXPECT_NEAR(Timer().remainingTime, 121 / 60.f, 0.02f);
