@@ -23,7 +23,6 @@
 #include "prison/guard/PlayerBoundsChecker.h"
 #include "prison/guard/PlayerCellDoor.h"
 #include "prison/outcome/CaughtUICanvas.h"
-#include "prison/table/TableManager.h"
 #include "services/reporting/Reports.h"
 
 namespace quillory {
@@ -62,7 +61,7 @@ void GuardController::ArrestPlayer() {
   PrefsManager::hourCaughtCount += 1;
   Registry().InteractionManager->ResetAndOffRaycast();
   // Decor being placed is put back here, once decor can be bought.
-  if (const Ref<TableManager> table = Registry().TableManager) table->Cancel_SellAllItems();
+  SettleCountAtLeaving(SaleEnd::Arrest);
   guardManager->playerCellDoor->OpenDoor(true, false);
   guardTimer->StopTimer(false);
   Registry().PlayerBoundsChecker->StopChecking();

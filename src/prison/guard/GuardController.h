@@ -127,8 +127,8 @@ class GuardController : public Component {
   SaleSums CurrentSums() const;
   /// What happens to tissues, however a sale ends: paid once, with the HUD, the report and the saved debt.
   void PaySale(int tissues) const;
-  /// Sleep time or lunch cuts a count short: the table pays what it has counted, and the guard the rest of the usual
-  /// offer. There is nobody left to haggle with.
+  /// An arrest, sleep time or lunch cuts a count short: the table pays what it has counted and, but for an arrest, the
+  /// guard the rest of the usual offer. There is nobody left to haggle with, and nothing is left owed.
   void SettleCountAtLeaving(SaleEnd end) const;
   void CloseNegotiatePanel() const;
   /// The sale's bubble and the tissues go once they are paid.

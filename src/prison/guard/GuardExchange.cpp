@@ -53,18 +53,19 @@ void GuardController::PaySale(int tissues) const {
   GameConstants::negotiationInProgress = false;
   PrefsManager::owedSaleValue = 0;
   PrefsManager::currency += tissues;  // Flushes the debt with the payment.
-  ReportEarn(tissues, Money::Currency, "SellingItems");
+  if (tissues > 0) ReportEarn(tissues, Money::Currency, "SellingItems");
 }
 
 void GuardController::SettleCountAtLeaving(SaleEnd end) const {
   const Ref<TableManager> table = Registry().TableManager;
   if (!table || !table->IsSelling()) return;
+  // The table pays its count and forgets it.
+  const int counted = table->tissueAmount;
   table->Cancel_SellAllItems();
-  const int counted = GameConstants::itemsSaleValue;
   const int owed =
       TissuesOwed(SaleStage::Counting, end, {.counted = counted, .baseline = NegotiateCanvas::Baseline(counted)});
   PaySale(owed);
-  SetUpShowTissueAddAnim(counted + owed);
+  if (end != SaleEnd::Arrest) SetUpShowTissueAddAnim(counted + owed);
 }
 
 void GuardController::CloseNegotiatePanel() const {
