@@ -9,8 +9,8 @@
 #include "prison/outcome/EscapedUICanvas.h"
 #include "prison/outcome/LadderInteractable.h"
 #include "prison/outcome/PlaytimeTracker.h"
+#include "scenarios/GuardScenario.h"
 #include "scenes/gameplay/tunnel/Drain.h"
-#include "support/GameTest.h"
 #include "support/LayoutFaults.h"
 #include "support/Reported.h"
 
@@ -23,7 +23,7 @@ using testing::IsSupersetOf;
 
 constexpr Vec3 kCave{-1.2f, -4, 2.7f};  ///< Under the cell.
 
-class EscapeTest : public GameTest {
+class EscapeTest : public GuardScenario {
  public:
   EscapedUICanvas& Escaped() { return *Game().UICanvases->escapedUICanvas; }
   LadderInteractable& Ladder() { return The<LadderInteractable>(); }
@@ -68,10 +68,16 @@ TEST_F(EscapeTest, TheLadderAtTheBottomEndsTheRunAndItsPanelStartsAFreshTunnel) 
   EXPECT_NEAR(Feet().y, 0, 0.05f);
   EXPECT_LT(PlaytimeTracker::escapePlayTime, 1);
   EXPECT_THAT(DesignEvents(), Contains("EscapedPanel_Closed"));
+  ExpectAFreshNormalRound();
+  ExpectToPlayOnTillTheGuardComes();
+  EXPECT_EQ(PrefsManager::isPlayerArrested, 0) << "a clean cell";
+
+  Game().PlaytimeTracker->SavePlaytime();
+  const float sinceTheClose = PlaytimeTracker::escapePlayTime;
   Restart();
   Wait(5);
   Game().PlaytimeTracker->SavePlaytime();
-  EXPECT_NEAR(PlaytimeTracker::escapePlayTime, 6, 0.2f);  // From the close on.
+  EXPECT_NEAR(PlaytimeTracker::escapePlayTime, sinceTheClose + 5, 0.2f);
 }
 
 }  // namespace

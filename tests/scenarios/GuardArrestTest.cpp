@@ -1,15 +1,15 @@
-#include "core/interaction/GameplayCanvas.h"
-#include "core/panels/UICanvases.h"
 #include "core/movers/MoveToTarget.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/terrain/Terrain.h"
+#include "engine/text/Label.h"
 #include "prison/carpet/CarpetInteractable.h"
-#include "prison/clock/DayManager.h"
-#include "prison/guard/CellDoorInteractable.h"
 #include "prison/guard/GuardAnimatorController.h"
 #include "prison/guard/PlayerBoundsChecker.h"
 #include "prison/guard/PlayerCellDoor.h"
+#include "prison/loot/ItemManager.h"
 #include "prison/outcome/CaughtUICanvas.h"
+#include "prison/tools/BedInteractable.h"
 #include "scenarios/GuardScenario.h"
 #include "scenes/gameplay/rooms/Warehouse.h"
 #include "support/Reported.h"
@@ -18,6 +18,8 @@ namespace quillory {
 namespace {
 
 using testing::ElementsAre;
+
+constexpr Vec3 kCave{-1.2f, -4, 2.7f};  ///< Under the cell.
 
 class GuardArrestTest : public GuardScenario {
  public:
@@ -30,6 +32,9 @@ class GuardArrestTest : public GuardScenario {
     std::erase_if(events, [](const std::string& name) { return name != "Arrested" && !name.starts_with("Arrested_"); });
     return events;
   }
+  Terrain& Earth() { return *Game().ItemManager->earth; }
+  /// A cave under the cell, as the tunnel that an ending keeps or loses.
+  void DigACave() { Earth().Edit({.brush = {.position = kCave, .size = 1.5f}}); }
   /// Until the view has dropped and the caught panel is due.
   void WaitForTheCaughtPanel() {
     ASSERT_TRUE(WaitUntil([&] { return !FallingView().IsKinematic(); }, 10));
@@ -51,8 +56,11 @@ TEST_F(GuardArrestTest, AtTheCellFrontTheMostSeriousFindingIsTheReasonAndTheArre
   const struct {
     bool carpet, tool, dirt;
     CaughtReason reason;
-  } cases[] = {{true, true, true, CarpetOpen}, {false, true, true, ToolInHand}, {false, false, true, DirtPresent}};
-  for (const auto& [carpet, tool, dirt, reason] : cases) {
+    CaughtReasonData CaughtUICanvas::*shown;
+  } cases[] = {{true, true, true, CarpetOpen, &CaughtUICanvas::caughtRD_CarpetOpen},
+               {false, true, true, ToolInHand, &CaughtUICanvas::caughtRD_ToolInHand},
+               {false, false, true, DirtPresent, &CaughtUICanvas::caughtRD_DirtPresent}};
+  for (const auto& [carpet, tool, dirt, reason, shown] : cases) {
     SCOPED_TRACE(NameOf(reason));
     Begin();
     ForgetReports();
@@ -76,7 +84,10 @@ TEST_F(GuardArrestTest, AtTheCellFrontTheMostSeriousFindingIsTheReasonAndTheArre
     ASSERT_TRUE(WaitUntil([&] { return IsStriking(); }, 5));
     WaitForTheCaughtPanel();
     EXPECT_TRUE(Caught().IsOpen());
+    EXPECT_EQ(Caught().caughtReasonTxt->Text(), (Caught().*shown).instStr);
     EXPECT_THAT(Arrests(), ElementsAre("Arrested", "Arrested_" + std::string(NameOf(reason))));
+    Wait(0.6);
+    Screenshot(fmt::format("arrest-caught-{}", NameOf(reason)));
     Restart();
   }
 }
@@ -92,6 +103,8 @@ TEST_F(GuardArrestTest, OutOfTheCellThePlayerIsCaughtAtTheFirstCheckAfterHeLeave
   Wait(0.1);
   EXPECT_EQ(PrefsManager::isPlayerArrested, 1);
   EXPECT_EQ(GameConstants::caughtReason.Get(), CaughtReason::NotInCell);
+  WaitForTheCaughtPanel();
+  EXPECT_EQ(Caught().caughtReasonTxt->Text(), Caught().caughtRD_NotInCell.instStr);
 }
 
 TEST_F(GuardArrestTest, InsideTheStallOrTheWarehouseTheGuardLooksAwayAndShutsTheEmptyCell) {
@@ -140,31 +153,47 @@ TEST_F(GuardArrestTest, AfterEveryEndingThePlayerPlaysOnAndTheGuardComesAgain) {
   for (const bool losesTheTunnel : {false, true}) {
     SCOPED_TRACE(losesTheTunnel);
     Begin();
+    DigACave();
     PrefsManager::isToolInHand = 1;
     SendTheGuard();
     WaitForTheCaughtPanel();
     EndTheArrest(losesTheTunnel);
-    Wait(1.2);
+    Wait(0.6);
     EXPECT_FALSE(Caught().IsOpen());
     EXPECT_EQ(PrefsManager::isPlayerArrested, 0);
-    EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_TRUE(Player().object.IsActive());
-    EXPECT_TRUE(Game().GameplayCanvas->object.IsActive());
-    EXPECT_TRUE(Game().UICanvases->topBarCanvas->IsActive()) << "the money";
-    EXPECT_FALSE(Patrol().object.IsActive());
-    EXPECT_TRUE(Timer().isWorking);
-    EXPECT_NEAR(Timer().remainingTime, 121 / 60.f, 0.02f);
-
-    const float hour = Game().DayManager->timeOfDay;
-    WalkTo({-1, 0, 2});
-    Face(180);
-    LookAt(*Guard().cellDoorInteractable);
-    EXPECT_GT(Game().DayManager->timeOfDay, hour);
-    TapAction();
-    Frames();
-    EXPECT_TRUE(Patrol().isGuardOnRound) << "called by a knock";
+    EXPECT_FALSE(GameConstants::IsToolInHand());
+    EXPECT_EQ(Earth().IsSolid(kCave), losesTheTunnel);
+    ExpectAFreshNormalRound();
+    ExpectToPlayOnTillTheGuardComes();
+    EXPECT_EQ(PrefsManager::isPlayerArrested, 0) << "a clean cell";
     Restart();
   }
+}
+
+TEST_F(GuardArrestTest, AnArrestLeftOpenOverARestartCostsTheTunnelAndPlayGoesOn) {
+  // The tutorial has handed him the tool that the bed hides.
+  PreparePreferences([](Preferences& store) { store.SetInt(PrefsManager::isFirstTime.key, 1); });
+  Begin();
+  DigACave();
+  PrefsManager::isToolInHand = 1;
+  SendTheGuard();
+  WaitForTheCaughtPanel();
+  ASSERT_TRUE(Caught().IsOpen());
+  Restart();
+  EXPECT_FALSE(Caught().IsOpen());
+  EXPECT_EQ(PrefsManager::isPlayerArrested, 0);
+  EXPECT_TRUE(Earth().IsSolid(kCave));
+  EXPECT_EQ(Time::Scale(), 1);
+  ExpectAFreshNormalRound();
+
+  // The rest of the cell is as he left it: he puts the tool away before the guard comes.
+  WalkUpTo(Game().BedInteractable->object);
+  LookAt(*Game().BedInteractable);
+  TapAction();
+  Wait(0.8);
+  EXPECT_FALSE(GameConstants::IsToolInHand());
+  ExpectToPlayOnTillTheGuardComes();
+  EXPECT_EQ(PrefsManager::isPlayerArrested, 0);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/interaction/GameplayCanvas.h"
 #include "core/movers/MoveOnPath.h"
+#include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
 #include "core/state/GameConstants.h"
+#include "prison/clock/DayManager.h"
+#include "prison/guard/CellDoorInteractable.h"
 #include "prison/guard/GuardController.h"
 #include "prison/guard/GuardManager.h"
 #include "prison/guard/GuardRules.h"
@@ -42,6 +46,32 @@ class GuardScenario : public GameTest {
     ASSERT_TRUE(WaitUntil([&] { return !Patrol().object.IsActive(); }, kWalkIn));
   }
   bool IsDoorOpen() { return PrefsManager::isDoorOpen == 1; }
+
+  /// The guard's start-up after an ending: the countdown to a whole normal round runs.
+  void ExpectAFreshNormalRound() {
+    ASSERT_TRUE(WaitUntil([&] { return Timer().isWorking; }, 1.5));
+    EXPECT_EQ(Patrol().guardState, GuardState::NormalRound);
+    EXPECT_NEAR(Timer().remainingTime, Timer().guardReturnTime, 0.02f);
+  }
+  /// A free man in his cell after a run has ended: the HUD is back and time runs; he walks, looks round and knocks,
+  /// and the guard comes to the cell front.
+  void ExpectToPlayOnTillTheGuardComes() {
+    EXPECT_TRUE(Timer().isWorking);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Player().object.IsActive());
+    EXPECT_TRUE(Game().GameplayCanvas->object.IsActive());
+    EXPECT_TRUE(Game().UICanvases->topBarCanvas->IsActive()) << "the money";
+    EXPECT_FALSE(Patrol().object.IsActive());
+    const float hour = Game().DayManager->timeOfDay;
+    WalkTo({-1, 0, 2});
+    Face(180);
+    LookAt(*Guard().cellDoorInteractable);
+    EXPECT_GT(Game().DayManager->timeOfDay, hour);
+    TapAction();
+    Frames();
+    EXPECT_TRUE(Patrol().isGuardOnRound) << "called by a knock";
+    ASSERT_TRUE(WaitUntil([&] { return HasArrived(); }, kWalkIn));
+  }
 };
 
 }  // namespace quillory
