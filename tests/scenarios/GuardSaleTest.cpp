@@ -6,8 +6,10 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "prison/carpet/CarpetInteractable.h"
 #include "prison/clock/DayManager.h"
 #include "prison/guard/GuardInteractable.h"
+#include "prison/outcome/CaughtUICanvas.h"
 #include "prison/table/NegotiateCanvas.h"
 #include "prison/table/TableInteractable.h"
 #include "prison/table/TableManager.h"
@@ -111,8 +113,7 @@ TEST_F(GuardSaleTest, AWholeSaleAtARaisedPricePaysItsCashAndTheTissuesOnceAndALa
   LayTheTableForTheGuard();
   PrefsManager::playerCash = 5;
   PrefsManager::currency = 0;
-  Screenshot("sale-guard-at-door");
-  Sell();
+  Sell([&] { Screenshot("sale-guard-at-door"); });
   Wait(0.25);
   Screenshot("sale-items-flying");
   WaitForTheHaggling();
@@ -166,25 +167,78 @@ TEST_F(GuardSaleTest, AnEmptyTableSendsHimAwayWithNothing) {
   EXPECT_EQ(Patrol().guardState, GuardState::ShortRound);
 }
 
-TEST_F(GuardSaleTest, SleepTimeDuringTheCountPaysTheUsualOfferOnceAndOpensNoPanel) {
-  LayTheTableForTheGuard();
-  PrefsManager::currency = 0;
-  // The count takes 1.3 s.
-  Sell([&] { Game().DayManager->timeOfDay = Game().DayManager->sleepTime - HoursOf(0.4f); });
-  ASSERT_TRUE(WaitUntil([&] { return !GameConstants::isDayActive; }, 1));
-  EXPECT_THAT(DesignEvents(), Not(Contains("NegotiatePanel_Opened")));
-  EXPECT_FALSE(Game().TableManager->IsSelling());
-  EXPECT_EQ(PrefsManager::currency, NegotiateCanvas::Baseline(kWorth));
-  Wait(3);
-  EXPECT_FALSE(Haggling().IsOpen()) << "with nobody to sell to";
-  EXPECT_EQ(Time::Scale(), 1);
-  WaitUntilHeHasLeft();
-  EXPECT_FALSE(IsDoorOpen());
-  EXPECT_EQ(PrefsManager::owedSaleValue, 0);
-  ArrestThePlayer();
-  Restart();
-  EXPECT_EQ(PrefsManager::currency, NegotiateCanvas::Baseline(kWorth));
-  EXPECT_THAT(DesignEvents(), Not(Contains("NegotiatePanel_Opened")));
+TEST_F(GuardSaleTest, SleepTimeOrLunchDuringTheCountPaysTheUsualOfferOnceAndOpensNoPanel) {
+  for (const bool atLunch : {false, true}) {
+    SCOPED_TRACE(atLunch ? "lunch" : "sleep time");
+    LayTheTableForTheGuard();
+    ForgetReports();
+    PrefsManager::currency = 0;
+    int counted = kWorth;
+    if (atLunch) {
+      Sell();
+      counted = Game().TableManager->tissueAmount;  // So far.
+      Guard().PrimaryGuard_DirectLeave_Lunch();
+    } else {
+      // The count takes 1.3 s.
+      Sell([&] { Game().DayManager->timeOfDay = Game().DayManager->sleepTime - HoursOf(0.4f); });
+      ASSERT_TRUE(WaitUntil([&] { return !GameConstants::isDayActive; }, 1));
+      EXPECT_THAT(DesignEvents(), Not(Contains("NegotiatePanel_Opened")));
+    }
+    EXPECT_FALSE(Game().TableManager->IsSelling());
+    EXPECT_EQ(PrefsManager::currency, NegotiateCanvas::Baseline(counted));
+    Wait(3);
+    EXPECT_FALSE(Haggling().IsOpen()) << "with nobody to sell to";
+    EXPECT_EQ(Time::Scale(), 1);
+    WaitUntilHeHasLeft();
+    EXPECT_EQ(IsDoorOpen(), atLunch) << "sleep time shuts it, lunch leaves it open";
+    EXPECT_EQ(PrefsManager::owedSaleValue, 0);
+    ArrestThePlayer();
+    Restart();
+    EXPECT_EQ(PrefsManager::currency, NegotiateCanvas::Baseline(counted));
+    EXPECT_THAT(DesignEvents(), Not(Contains("NegotiatePanel_Opened")));
+  }
+}
+
+TEST_F(GuardSaleTest, AnArrestDuringTheSalePaysWhatWasCountedOrHeldOutOnceAndOpensOnlyTheCaughtPanel) {
+  const struct {
+    bool isHeldOut;
+    int paid;
+  } cases[] = {{false, kWorth}, {true, 20}};
+  for (const auto& [isHeldOut, paid] : cases) {
+    SCOPED_TRACE(isHeldOut ? "held out" : "counting");
+    LayTheTableForTheGuard();
+    ForgetReports();
+    PrefsManager::playerCash = 5;
+    PrefsManager::currency = 0;
+    Sell();
+    if (isHeldOut) {
+      WaitForTheHaggling();
+      SellAtTheMost();
+      Wait(1);
+      // The carpet rolled up under his eyes.
+      LookAt(*Game().CarpetInteractable);
+      TapAction();
+      EXPECT_EQ(GameConstants::caughtReason.Get(), CaughtReason::CarpetOpen);
+    } else {
+      ASSERT_TRUE(WaitUntil([&] { return Game().TableManager->tissueAmount == kWorth; }, 1));
+      GameConstants::TogglePrefs();  // The tool out from under the bed.
+      EXPECT_EQ(GameConstants::caughtReason.Get(), CaughtReason::ToolInHand);
+      EXPECT_FALSE(Game().TableManager->IsSelling());
+    }
+    EXPECT_EQ(PrefsManager::isPlayerArrested, 1);
+    EXPECT_EQ(PrefsManager::currency, paid);
+    EXPECT_EQ(PrefsManager::owedSaleValue, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Game().UICanvases->caughtUICanvas->IsOpen(); }, 15));
+    EXPECT_FALSE(Haggling().IsOpen());
+    EXPECT_FALSE(Patrol().tissueBoxes->IsActive());
+    EXPECT_EQ(Time::Scale(), 0) << "the caught panel's";
+    EXPECT_EQ(std::ranges::count(DesignEvents(), "NegotiatePanel_Opened"), isHeldOut ? 1 : 0);
+    Wait(0.6);
+    Press("CaughtPanel/Close");
+    Wait(0.6);
+    Restart();
+    EXPECT_EQ(PrefsManager::currency, paid);
+  }
 }
 
 TEST_F(GuardSaleTest, SleepTimeOrLunchPaysAnOpenSaleOnce) {
