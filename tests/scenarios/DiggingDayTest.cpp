@@ -17,6 +17,7 @@
 #include "prison/dirt/ToiletInteractable.h"
 #include "prison/energy/EnergyDisplayController.h"
 #include "prison/energy/OutOfEnergyCanvas.h"
+#include "prison/guard/GuardManager.h"
 #include "prison/loot/InventoryManager.h"
 #include "prison/loot/ItemManager.h"
 #include "prison/loot/ItemObject.h"
@@ -65,8 +66,11 @@ class DiggingDayTest : public GameTest {
       prefs.SetFloat(PrefsManager::playerCash.key, 10);
       prefs.SetInt(PrefsManager::currency.key, 20);
     });
-    Game();
+    KeepTheGuardAway();
   }
+  /// The day leaves the carpet open and dirt about for hours, for which the guard would arrest him; the guard's own
+  /// scenarios play his visits. Before his first second, at every start.
+  void KeepTheGuardAway() { Game().GuardManager->isGuardOffDebug = true; }
 
   void UseTheBed() {
     WalkUpTo(Game().BedInteractable->object);
@@ -371,6 +375,7 @@ TEST_F(DiggingDayTest, ARestartKeepsTheDayAsItWasAndAKillAllThatWasWrittenAtOnce
   EXPECT_GT(played.dirtSize, 0);
 
   Restart();
+  KeepTheGuardAway();
   EXPECT_EQ(Clock(), playedClock);
   Wait(0.5);  // For the hands to be filled again.
   const Snapshot restarted = Look();
@@ -397,6 +402,7 @@ TEST_F(DiggingDayTest, ARestartKeepsTheDayAsItWasAndAKillAllThatWasWrittenAtOnce
   ASSERT_THAT(played2.earth, Not(Pointwise(FloatNear(0.01f), restarted.earth)));
 
   Kill();
+  KeepTheGuardAway();
   EXPECT_EQ(Clock(), playedClock) << "as at the last pause";
   Wait(0.5);
   const Snapshot killed = Look();
@@ -422,7 +428,7 @@ class DeepShaftTest : public DiggingDayTest {
       prefs.SetInt(PrefsManager::currentEnergyUpgrade.key, 7);
       prefs.SetFloat(PrefsManager::currentEnergy.key, 200);
     });
-    Game();
+    KeepTheGuardAway();
     Wait(1);
     UseTheCarpet();
     StepIntoTheHole();

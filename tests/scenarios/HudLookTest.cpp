@@ -4,6 +4,7 @@
 #include "core/interaction/GameplayCanvas.h"
 #include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
+#include "prison/guard/GuardTimerUICanvas.h"
 #include "scenes/gameplay/hud/HudLayout.h"
 #include "support/GameTest.h"
 #include "support/LayoutFaults.h"
@@ -31,6 +32,8 @@ void ShowEverything(const UICanvases& hud) {
     hidden->SetActive(true);
   }
   hud.CheckAllTheBossItem(true, false, Icons::DoorKey());
+  hud.guardTimerUICanvas->guardTimerPanel->SetActive(true);
+  hud.guardTimerUICanvas->guardReturnTimeText->SetText("12:59");
   hud.gameplayCanvas->crosshairFillImage->fillAmount = 0.7f;
   hud.gameplayCanvas->ActivateActionBttn(false, false, false);
   hud.hintCanvas->ShowRegularHint("Put your items on the table and the guard will buy them", false, false);
@@ -67,11 +70,12 @@ TEST_F(HudLookTest, HintsShowAboveAPanel) {
 
 TEST(HudLayoutTest, NoTwoPlacesOverlap) {
   using namespace HudLayout;
-  const std::array places{kEnergy,         kBackpack,       kTissues,        kCash,           kSettings,
-                          kClock,          kObjectiveStrip, kBossItem,       kDepthGauge,     kJoystick,
-                          kGuardCountdown, kAddTimeButton,  kLunchCountdown, kConsumables[0], kConsumables[1],
-                          kConsumables[2], kSleepButton,    kClimbButton,    kActionButton,   kTopHint,
-                          kWarningHint,    kCrosshair,      kItemName,       kRegularHint,    kBanner};
+  const std::array places{kEnergy,         kBackpack,       kTissues,      kCash,           kSettings,
+                          kClock,          kObjectiveStrip, kBossItem,     kDepthGauge,     kJoystick,
+                          kGuardCountdown, kAddTimeButton,  kAddTimePrice, kLunchCountdown, kConsumables[0],
+                          kConsumables[1], kConsumables[2], kSleepButton,  kClimbButton,    kActionButton,
+                          kTopHint,        kWarningHint,    kCrosshair,    kItemName,       kRegularHint,
+                          kBanner};
   for (int width : kWidths) {
     const auto area = [screen = Vec2(width, Canvas::kHeight)](const Place& place) {
       const Vec2 corner = (screen - place.size) * place.anchor + place.offset;

@@ -103,12 +103,13 @@ TEST_F(ThemeTest, NoIconIsCutOffByItsFrame) {
   sheet.Add<Grid>(Vec2(112), 6.f, Margins(8));
   int index = 0;
   for (const auto icon :
-       {Close,       Tick,     Plus,     Minus,      ArrowUp,   ArrowDown,   ArrowLeft,      ArrowRight,   RotateLeft,
-        RotateRight, Gear,     Music,    Speaker,    Vibration, GraphicsLow, GraphicsMedium, GraphicsHigh, Eye,
-        Globe,       Mail,     Shield,   Document,   Help,      VideoAd,     Store,          Tissue,       Cash,
-        Energy,      Backpack, GoldStar, Lock,       DoorKey,   Warning,     Speech,         Sun,          SunAndCloud,
-        Sunrise,     Sunset,   Moon,     AlarmClock, Hand,      Shovel,      Rope,           Bed,          GuardCap,
-        LunchTray,   Carpet,   Toilet,   Dirt,       Depth,     Door}) {
+       {Close,        Tick,        Plus,   Minus,       ArrowUp,  ArrowDown, ArrowLeft,   ArrowRight,
+        RotateLeft,   RotateRight, Gear,   Music,       Speaker,  Vibration, GraphicsLow, GraphicsMedium,
+        GraphicsHigh, Eye,         Globe,  Mail,        Shield,   Document,  Help,        VideoAd,
+        Store,        Tissue,      Cash,   Energy,      Backpack, GoldStar,  Lock,        DoorKey,
+        Warning,      Speech,      Sun,    SunAndCloud, Sunrise,  Sunset,    Moon,        AlarmClock,
+        MoreTime,     Hand,        Shovel, Rope,        Bed,      GuardCap,  LunchTray,   Carpet,
+        Toilet,       Dirt,        Depth,  Door}) {
     AddPicture(sheet, icon(), 0);
     const Bitmap picture = icon().texture->Paint();
     const int last = picture.width - 1;

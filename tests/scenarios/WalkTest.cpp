@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "prison/guard/GuardManager.h"
 #include "scenes/gameplay/rooms/Corridor.h"
 #include "scenes/gameplay/rooms/PlayerCell.h"
 #include "scenes/gameplay/rooms/Warehouse.h"
@@ -95,6 +96,9 @@ const Room kRooms[] = {
 
 class WalkTest : public GameTest {
  public:
+  /// The pushes take minutes of game time, and the guard would arrest whoever is out of his cell meanwhile.
+  void SetUp() override { Game().GuardManager->isGuardOffDebug = true; }
+
   void SetDoors(bool areOpen) {
     for (const Collider* collider : Named("").FindAllInChildren<Collider>()) {
       const std::string& name = collider->object.name;
@@ -148,6 +152,7 @@ TEST_F(WalkTest, NoPushLeadsThroughAnythingOrOutOfALockedRoom) {
 }
 
 TEST_F(WalkTest, TheEarthUnderTheCarpetArmsTheHoldAndCanBeSteppedOutOf) {
+  SetDoors(true);  // Round the open hole the cell alone is too narrow for the way out to be found.
   Named("PlayerCell/Carpet").SetActive(false);
   LookAt(kTunnelMouth.Center());
   EXPECT_TRUE(Game().GameplayCanvas->actionBttnContinuous->isOn);

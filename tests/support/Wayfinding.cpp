@@ -13,8 +13,12 @@
 namespace quillory {
 namespace {
 
-constexpr BakeSettings kPlayersMeasures{
-    .cellSize = 0.1f, .clearance = kPlayerRadius - 0.01f, .headroom = 2 * kPlayerCenterHeight, .highestStep = 0.12f};
+/// Islands as small as the floor between the open hole and the shut cell door are kept: a player stands on them.
+constexpr BakeSettings kPlayersMeasures{.cellSize = 0.1f,
+                                        .clearance = kPlayerRadius - 0.01f,
+                                        .headroom = 2 * kPlayerCenterHeight,
+                                        .highestStep = 0.12f,
+                                        .smallestIsland = 1};
 constexpr float kArmsLength = 0.9f;  ///< Metres.
 
 /// Not the scene's own mesh, which leaves out the doors. It is baked again only when something solid has moved.

@@ -37,6 +37,18 @@ Shape SecurityMonitor(Color picture) {
   return Box({0.48f, 0.4f, 0.34f}, 0.03f).Painted(kCharcoal).At(0, 0.2f, 0) + screen.Glowing().At(0, 0.21f, -0.173f);
 }
 
+Shape CountdownBoard(Vec2 screen) {
+  constexpr float kRim = 0.05f;
+  constexpr float kDepth = 0.08f;
+  const Vec2 casing = screen + Vec2(2 * kRim, 2 * kRim + 0.12f);
+  const float middle = kRim + screen.y / 2;
+  return Box(Vec3(casing, kDepth), 0.015f).Painted(kCharcoal).At(0, casing.y / 2, -kDepth / 2) +
+         Quad(screen).Painted(kInk.Shaded(0.6f)).Glowing(0.15f).At(0, middle, -kDepth - 0.002f) +
+         Sign("GUARD", {casing.x * 0.55f, 0.1f}, kRed, kPorcelain).At(0, casing.y - 0.065f, -kDepth) +
+         Rivet(0.02f).Painted(kRed).Glowing().At(casing.x / 2 - 0.05f, casing.y - 0.065f, -kDepth - 0.002f) +
+         Rivet(0.02f).Painted(kSteel).At(casing.x / 2 - 0.035f, 0.03f, -kDepth - 0.002f).Symmetric();
+}
+
 Shape RollerShutter(Vec2 size) {
   constexpr float kSlat = 0.18f;
   const Shape slat = Rod({-size.x / 2, kSlat / 2, 0}, {size.x / 2, kSlat / 2, 0}, kSlat * 0.6f).Scaled({1, 1, 0.35f});

@@ -12,6 +12,8 @@ Shape Loudspeaker();
 Shape AlarmBeacon();
 /// A lit screen that stands on y = 0 and shows a barred cell.
 Shape SecurityMonitor(Color picture);
+/// A dark screen of `screen` metres in a casing headed "GUARD", which stands on y = 0: the guard's countdown.
+Shape CountdownBoard(Vec2 screen);
 /// A slatted curtain in the plane z = 0, from the floor up.
 Shape RollerShutter(Vec2 size);
 

@@ -52,6 +52,8 @@ Sprite Sunrise();
 Sprite Sunset();
 Sprite Moon();
 Sprite AlarmClock();
+/// An alarm clock with a plus: buys time before the guard comes.
+Sprite MoreTime();
 
 // Life in the prison.
 Sprite Hand();

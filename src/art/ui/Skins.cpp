@@ -184,4 +184,14 @@ Sprite Rays() {
   });
 }
 
+Sprite Vignette() {
+  return Skin({96, 96}, {}, [](Painter& p) {
+    const Vec2 middle(48);
+    p.Fill(Rectangle({0, 0}, {96, 96}), Ink([middle](Vec2 point) {
+             const float reach = Length((point - middle) / 48.f);
+             return kWhite.WithAlpha(SmoothStep(0.55f, 1.35f, reach));
+           }));
+  });
+}
+
 }  // namespace quillory::Skins

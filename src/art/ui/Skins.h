@@ -35,5 +35,7 @@ Sprite Crosshair();
 Sprite ProgressRing();
 /// White; shines behind a prize.
 Sprite Rays();
+/// White at the edges and clear in the middle; stretched over the screen, it closes in on the view.
+Sprite Vignette();
 
 }  // namespace quillory::Skins

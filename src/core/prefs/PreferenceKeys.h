@@ -23,6 +23,7 @@ struct PreferenceKeys {
   static constexpr Key isPlayerArrestedPref = "isArrested";
   static constexpr Key strIsDoorOpen = "isDoorOpen";
   static constexpr Key strLastItemsSellValue = "lastItemsSellValue";
+  static constexpr Key strOwedSaleValue = "owedSaleValue";
   static constexpr Key strTablePos = "TablePos";
   static constexpr Key strTableIndex = "tableIndex";
   static constexpr Key strIsLunchActive = "isLunchActive";

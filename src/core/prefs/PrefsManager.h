@@ -47,6 +47,8 @@ class PrefsManager : public Component {
   static inline const Pref<int> isPlayerArrested{Keys::isPlayerArrestedPref, 0, Flush::AtOnce};
   static inline const Pref<int> isDoorOpen{Keys::strIsDoorOpen, 0, Flush::AtOnce};
   static inline const Pref<int> lastItemsSellValue{Keys::strLastItemsSellValue, 0, Flush::AtOnce};
+  /// Tissues of a sale that the app ended before they were paid. Written with the payment, in one flush.
+  static inline const Pref<int> owedSaleValue{Keys::strOwedSaleValue, 0, Flush::Later};
   static inline const Pref<int> tablePos{Keys::strTablePos, 0, Flush::AtOnce};
   static inline const Pref<int> tableKey{Keys::strTableIndex, 0, Flush::AtOnce};
 

@@ -57,8 +57,8 @@ void PrefsManager::MakePrefs() const {
   BeginAsTheyRead(hourPlayTime, hourItemsCollected, hourItemsSold, hourCaughtCount, hourCashEarned, hourCashSpent,
                   hourCurrencyEarned, hourCurrencySpent, hourInterCount, hourRewardedCount);
   BeginAsTheyRead(agility, letterInst, prisonRespect, isPlayerArrested, refillEnergyItem, lastItemsSellValue,
-                  isDoorOpen, tablePos, lastNetPanelFetchedValue, guardReturnTime, isLunchActive, isLunchCardsShown,
-                  isMeetTheBossCardsShown, isLunchDirLineShown);
+                  owedSaleValue, isDoorOpen, tablePos, lastNetPanelFetchedValue, guardReturnTime, isLunchActive,
+                  isLunchCardsShown, isMeetTheBossCardsShown, isLunchDirLineShown);
 }
 
 void PrefsManager::MakePrefsAM() {

@@ -1,6 +1,8 @@
 #include "core/state/GameConstants.h"
 
 #include "core/prefs/PrefsManager.h"
+#include "core/registry/ReferenceManager.h"
+#include "prison/guard/GuardManager.h"
 
 namespace quillory {
 namespace {
@@ -73,6 +75,9 @@ void GameConstants::TogglePrefs() {
   if (!IsToolInHand() || !isGuardOnRound) return;
   isGuardOnRound = false;
   caughtReason = CaughtReason::ToolInHand;
+  // Outside the gameplay scene nobody makes the arrest.
+  const Ref<ReferenceManager> registry = ReferenceManager::Instance.Get();
+  if (registry && registry->GuardManager) registry->GuardManager->ArrestPlayer();
 }
 
 bool GameConstants::HaveBossItem() { return PrefsManager::haveBossItem == 1; }

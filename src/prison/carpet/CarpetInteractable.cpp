@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "prison/carpet/CarpetPurchasable.h"
+#include "prison/guard/GuardManager.h"
 
 namespace quillory {
 namespace {
@@ -47,6 +48,7 @@ void CarpetInteractable::OpenCarpet() {
   if (GameConstants::isGuardOnRound) {
     GameConstants::isGuardOnRound = false;
     GameConstants::caughtReason = CaughtReason::CarpetOpen;
+    Registry().GuardManager->ArrestPlayer();
   }
   Roll(carpetOpenAnimName);
   CallAfter(kRollSound, kSoundDelay, [] { Registry().SoundManager->PlayCarpetRoll(); });

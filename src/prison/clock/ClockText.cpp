@@ -21,4 +21,9 @@ std::string ClockText24Hours(float timeOfDay) {
   return fmt::format("{:02}:{:02}", HourOf(timeOfDay), MinuteOf(timeOfDay));
 }
 
+std::string CountdownText(float hours) {
+  const float whole = std::floor(hours);
+  return fmt::format("{:02}:{:02}", static_cast<int>(whole), static_cast<int>((hours - whole) * 60));
+}
+
 }  // namespace quillory

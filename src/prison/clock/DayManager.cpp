@@ -16,6 +16,9 @@
 #include "prison/clock/ClockText.h"
 #include "prison/clock/DayNightSunCycle.h"
 #include "prison/clock/DayUICanvas.h"
+#include "prison/guard/AlertVignette.h"
+#include "prison/guard/GuardManager.h"
+#include "prison/guard/GuardTimer.h"
 #include "prison/tools/BedInteractable.h"
 #include "services/reporting/Reports.h"
 
@@ -80,9 +83,18 @@ void DayManager::PassDailyMoments() {
   }
 }
 
-void DayManager::WakeThePrison() { EventManager::ToggleFoodOnPlate(true); }
+void DayManager::WakeThePrison() {
+  GuardManager& guard = *Registry().GuardManager;
+  guard.ResetGuardDataTo_NormalRound();
+  guard.InitializeGuard(true);
+  // The inmates begin their day here, once they are in the prison.
+  EventManager::ToggleFoodOnPlate(true);
+}
 
 void DayManager::SleepTimeReached() {
+  Registry().GuardManager->OnDayEnded();
+  // The inmates go to bed here, once they are in the prison.
+  Registry().GuardManager->guardTimer->alertVignette->StopAlertCheck();
   Registry().InteractionManager->ResetRaycast();
   ReportDesignEvent(fmt::format("Day_SLEEP_Time_Reached_{}", PrefsManager::currentDay.Get()));
 }

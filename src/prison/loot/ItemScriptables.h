@@ -21,7 +21,8 @@ struct ItemCollection {
 struct ItemScriptables {
   Sprite itemSprite;
   ItemCollection itemCollectionData;
-  Template itemObjectPrefab;  ///< As it lies in the tunnel; it has an ItemObject.
+  Template itemObjectPrefab;       ///< As it lies in the tunnel; it has an ItemObject.
+  Template tableItemObjectPrefab;  ///< As it lies on the sale table, standing on its origin; it has a TableItemObject.
 };
 
 using ItemScriptablesPtr = std::shared_ptr<const ItemScriptables>;

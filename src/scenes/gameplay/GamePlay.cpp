@@ -15,10 +15,13 @@
 #include "scenes/gameplay/wiring/Dirt.h"
 #include "scenes/gameplay/wiring/Dish.h"
 #include "scenes/gameplay/wiring/Energy.h"
+#include "scenes/gameplay/wiring/Guard.h"
 #include "scenes/gameplay/wiring/Interaction.h"
 #include "scenes/gameplay/wiring/Managers.h"
+#include "scenes/gameplay/wiring/Outcome.h"
 #include "scenes/gameplay/wiring/Player.h"
 #include "scenes/gameplay/wiring/Settings.h"
+#include "scenes/gameplay/wiring/Table.h"
 #include "scenes/gameplay/wiring/Tools.h"
 #include "scenes/gameplay/wiring/Treasure.h"
 #include "scenes/gameplay/wiring/Zones.h"
@@ -46,9 +49,12 @@ void BuildGamePlay(SceneObject& root) {
   BuildLoot(root, registry, *underground.terrain);
   BuildDirt(root, registry, rooms.playerCell);
   BuildDish(root, *rooms.playerCell.plate);
+  BuildTable(root, registry, rooms);
   BuildEnergy(root, registry, *hud.status.energyText);
   BuildTreasure(root, registry, rooms.warehouse);
   BuildSettings(root, registry);
+  BuildGuard(root, registry, rooms);
+  BuildOutcome(root, registry, rooms.playerCell, *underground.ladderSpot);
 }
 
 }  // namespace quillory

@@ -55,4 +55,19 @@ Sprite AlarmClock() {
   });
 }
 
+Sprite MoreTime() {
+  return Icon([](IconPainter& p) {
+    const Vec2 hub{42, 55};
+    const Figure bell = Circle({21, 82}, 11) + Circle({63, 82}, 11);
+    p.Part(bell, kGold);
+    p.Part(Circle(hub, 33), kRed);
+    p.Part(Circle(hub, 23), kSnow);
+    p.Mark(Stroke({{42, 70}, hub, {53, 47}}, 5));
+    const Vec2 badge{71, 28};
+    p.Part(Circle(badge, 21), Theme::kGreen);
+    p.Mark(Rectangle(badge - Vec2(12, 3.5f), badge + Vec2(12, 3.5f), 2), kSnow);
+    p.Mark(Rectangle(badge - Vec2(3.5f, 12), badge + Vec2(3.5f, 12), 2), kSnow);
+  });
+}
+
 }  // namespace quillory::Icons

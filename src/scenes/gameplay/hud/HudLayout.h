@@ -9,7 +9,7 @@
 ///
 ///     clock        energy    tissues  cash  settings
 ///     objective    backpack          guard countdown
-///     boss item        top hint      lunch countdown
+///     boss item        top hint      lunch countdown    price
 ///     depth          warning hint        consumables
 ///                     crosshair          sleep climb
 ///                     item name
@@ -54,6 +54,7 @@ inline constexpr Place kJoystick{Anchor::kBottomLeft, {10, 10}, {260, 260}};
 // Down the right.
 inline constexpr Place kGuardCountdown{Anchor::kTopRight, {-92, -120}, {158, 52}};
 inline constexpr Place kAddTimeButton{Anchor::kTopRight, {-12, -110}, {76, 76}};
+inline constexpr Place kAddTimePrice{Anchor::kTopRight, {-12, -188}, {76, 30}};
 inline constexpr Place kLunchCountdown{Anchor::kTopRight, {-92, -194}, {158, 52}};
 inline constexpr std::array<Place, 3> kConsumables{{{Anchor::kTopRight, {-184, -268}, {80, 88}},
                                                     {Anchor::kTopRight, {-98, -268}, {80, 88}},

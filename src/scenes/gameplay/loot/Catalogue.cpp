@@ -10,6 +10,7 @@
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/tables/LootTable.h"
 #include "scenes/gameplay/wiring/Interaction.h"
+#include "scenes/gameplay/wiring/TableItem.h"
 
 namespace quillory {
 namespace {
@@ -49,7 +50,8 @@ ItemScriptables MakeEntry(const LootEntry& loot, int index) {
   const Model model = loot.model().ToModel();
   return {.itemSprite = FindPortrait(model),
           .itemCollectionData = {index, name, loot.isCoins ? ItemType::Coins : ItemType::Collectable, loot.amount},
-          .itemObjectPrefab = {name, [model](SceneObject& object) { BuildTunnelItem(object, model); }}};
+          .itemObjectPrefab = {name, [model](SceneObject& object) { BuildTunnelItem(object, model); }},
+          .tableItemObjectPrefab = {name, [model](SceneObject& object) { BuildTableItem(object, model); }}};
 }
 
 }  // namespace

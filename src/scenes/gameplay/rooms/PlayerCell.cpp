@@ -86,7 +86,6 @@ PlayerCell BuildPlayerCell(SceneObject& block) {
   FurnishSaleCorner(*shell.fixtures);
   Place(*shell.fixtures, "BareBricks", OnLeftWall(0.8f, 2.8f)(BareBricks(1)) + OnRightWall(4.4f, 2.4f)(BareBricks(6)));
   Place(*shell.backWall, "BareBricks", BareBricks(2), {{-1.6f, 2.4f, 0}});
-  Place(*shell.backWall, "Tally", TallyMarks(48, kIron), {{1.08f, 2.05f, 0}});
 
   const Vec3 mouth = Flat(kTunnelMouth.Center());
   const float side = kTunnelMouth.Size().x;
