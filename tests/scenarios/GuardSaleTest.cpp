@@ -173,10 +173,9 @@ TEST_F(GuardSaleTest, SleepTimeOrLunchDuringTheCountPaysTheUsualOfferOnceAndOpen
     LayTheTableForTheGuard();
     ForgetReports();
     PrefsManager::currency = 0;
-    int counted = kWorth;
     if (atLunch) {
       Sell();
-      counted = Game().TableManager->tissueAmount;  // So far.
+      ASSERT_LT(Game().TableManager->tissueAmount, kWorth) << "lunch comes before the count is done";
       Guard().PrimaryGuard_DirectLeave_Lunch();
     } else {
       // The count takes 1.3 s.
@@ -185,7 +184,7 @@ TEST_F(GuardSaleTest, SleepTimeOrLunchDuringTheCountPaysTheUsualOfferOnceAndOpen
       EXPECT_THAT(DesignEvents(), Not(Contains("NegotiatePanel_Opened")));
     }
     EXPECT_FALSE(Game().TableManager->IsSelling());
-    EXPECT_EQ(PrefsManager::currency, NegotiateCanvas::Baseline(counted));
+    EXPECT_EQ(PrefsManager::currency, NegotiateCanvas::Baseline(kWorth)) << "for the whole table";
     Wait(3);
     EXPECT_FALSE(Haggling().IsOpen()) << "with nobody to sell to";
     EXPECT_EQ(Time::Scale(), 1);
@@ -194,7 +193,7 @@ TEST_F(GuardSaleTest, SleepTimeOrLunchDuringTheCountPaysTheUsualOfferOnceAndOpen
     EXPECT_EQ(PrefsManager::owedSaleValue, 0);
     ArrestThePlayer();
     Restart();
-    EXPECT_EQ(PrefsManager::currency, NegotiateCanvas::Baseline(counted));
+    EXPECT_EQ(PrefsManager::currency, NegotiateCanvas::Baseline(kWorth));
     EXPECT_THAT(DesignEvents(), Not(Contains("NegotiatePanel_Opened")));
   }
 }

@@ -12,8 +12,10 @@
 #include "prison/guard/GuardInteractable.h"
 #include "prison/guard/GuardManager.h"
 #include "prison/guard/PlayerCellDoor.h"
+#include "prison/loot/ItemScriptables.h"
 #include "prison/speech/Dialog.h"
 #include "prison/table/NegotiateCanvas.h"
+#include "prison/table/TableItemObject.h"
 #include "prison/table/TableManager.h"
 #include "services/reporting/Reports.h"
 
@@ -59,11 +61,18 @@ void GuardController::PaySale(int tissues) const {
 void GuardController::SettleCountAtLeaving(SaleEnd end) const {
   const Ref<TableManager> table = Registry().TableManager;
   if (!table || !table->IsSelling()) return;
-  // The table pays its count and forgets it.
+  // The table pays its count and forgets it. Sleep time or lunch takes the rest of the table at the usual offer too,
+  // where an arrest loses what was not yet counted.
   const int counted = table->tissueAmount;
+  int whole = counted;
+  if (end != SaleEnd::Arrest) {
+    for (const Ref<TableItemObject>& item : table->allTableObjs) {
+      if (item && item->itemScriptables) whole += item->itemScriptables->itemCollectionData.amount;
+    }
+  }
   table->Cancel_SellAllItems();
   const int owed =
-      TissuesOwed(SaleStage::Counting, end, {.counted = counted, .baseline = NegotiateCanvas::Baseline(counted)});
+      TissuesOwed(SaleStage::Counting, end, {.counted = counted, .baseline = NegotiateCanvas::Baseline(whole)});
   PaySale(owed);
   if (end != SaleEnd::Arrest) SetUpShowTissueAddAnim(counted + owed);
 }

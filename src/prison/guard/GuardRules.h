@@ -36,12 +36,12 @@ enum class SaleEnd { Arrest, DayEnd, Lunch };
 /// The sums of a sale in tissues.
 struct SaleSums {
   int counted = 0;   ///< So far, while counting.
-  int baseline = 0;  ///< The usual offer for what was counted.
+  int baseline = 0;  ///< The usual offer; at sleep time or lunch during the count, for the whole table.
   int price = 0;     ///< Agreed, once held out.
 };
 
 /// Tissues that the guard still owes when `end` closes a sale at `stage`, beyond what the table pays itself. A count
-/// cut short by an arrest is worth what was counted; by sleep time or lunch, the usual offer for it.
+/// cut short by an arrest is worth what was counted; by sleep time or lunch, the usual offer for the whole table.
 int TissuesOwed(SaleStage stage, SaleEnd end, const SaleSums& sums);
 
 }  // namespace quillory
