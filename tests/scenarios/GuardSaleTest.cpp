@@ -269,18 +269,25 @@ TEST_F(GuardSaleTest, SleepTimeOrLunchPaysAnOpenSaleOnce) {
 }
 
 TEST_F(GuardSaleTest, ASaleLeftOpenWhenTheAppEndsIsPaidAtTheNextStart) {
+  enum class Stage { Counted, Haggling, HeldOut };
   const struct {
-    bool isHeldOut;
+    Stage stage;
     int owed;
-  } cases[] = {{false, 13}, {true, 20}};
-  for (const auto& [isHeldOut, owed] : cases) {
-    SCOPED_TRACE(isHeldOut ? "held out" : "haggling");
+  } cases[] = {{Stage::Counted, 13}, {Stage::Haggling, 13}, {Stage::HeldOut, 20}};
+  for (const auto& [stage, owed] : cases) {
+    SCOPED_TRACE(static_cast<int>(stage));
     LayTheTableForTheGuard();
     PrefsManager::playerCash = 5;
     PrefsManager::currency = 0;
     Sell();
-    WaitForTheHaggling();
-    if (isHeldOut) SellAtTheMost();
+    if (stage == Stage::Counted) {
+      // Between the last item's count and the haggling panel, with the table's file already empty.
+      ASSERT_TRUE(WaitUntil([&] { return GameConstants::isTableEmpty.Get(); }, 3));
+      ASSERT_TRUE(Game().TableManager->IsSelling());
+    } else {
+      WaitForTheHaggling();
+    }
+    if (stage == Stage::HeldOut) SellAtTheMost();
     Frames();
     Kill();
     Game();

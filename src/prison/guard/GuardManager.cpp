@@ -240,12 +240,6 @@ void GuardManager::SendDebug(std::string_view text) const {
 void GuardManager::OnPause(bool paused) {
   if (!paused) return;
   SaveGuardData();
-  // The table forgets the items as soon as they are counted, a moment before the haggling begins.
-  const GuardController& guard = *guardController;
-  if (PrefsManager::tutorialCompleted == 1 && guard.CurrentSaleStage() == SaleStage::Counting &&
-      GameConstants::isTableEmpty) {
-    PrefsManager::owedSaleValue = NegotiateCanvas::Baseline(GameConstants::itemsSaleValue);
-  }
 }
 
 }  // namespace quillory

@@ -11,6 +11,7 @@
 #include "prison/guard/GuardInteractable.h"
 #include "prison/guard/GuardManager.h"
 #include "prison/loot/ItemManager.h"
+#include "prison/table/NegotiateCanvas.h"
 #include "prison/table/TableItemObject.h"
 #include "services/reporting/Reports.h"
 
@@ -100,7 +101,11 @@ Routine TableManager::SellRoutine() {
   GameConstants::itemsSaleValue = tissueAmount;
   GameConstants::initialItemsSaleValue = tissueAmount;
   PrefsManager::lastItemsSellValue = tissueAmount;
-  if (PrefsManager::tutorialCompleted == 1) ClearTable();
+  if (PrefsManager::tutorialCompleted == 1) {
+    ClearTable();
+    // The items have left the file, so until the guard pays, a game that ends here still owes the usual offer.
+    PrefsManager::owedSaleValue = NegotiateCanvas::Baseline(tissueAmount);
+  }
   co_await Seconds(kBeforeNegotiation);
   PrefsManager::tablePos = 0;
   OpenNegotiation();
