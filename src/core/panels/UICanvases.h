@@ -7,6 +7,7 @@
 
 namespace quillory {
 
+class BossQuestUICanvas;
 class Button;
 class Canvas;
 class CaughtUICanvas;
@@ -20,8 +21,10 @@ class HintCanvas;
 class Image;
 class Label;
 class LetterUICanvas;
+class LunchTimerUICanvas;
 class NegotiateCanvas;
 class OutOfEnergyCanvas;
+class PurchaseUICanvas;
 class SettingsCanvas;
 class StatsUICanvas;
 class UICanvas;
@@ -78,6 +81,9 @@ class UICanvases : public SceneSingleton<UICanvases> {
   Ref<LetterUICanvas> letterUICanvas;
   Ref<NegotiateCanvas> negotiateUICanvas;
   Ref<StatsUICanvas> statsUICanvas;
+  Ref<PurchaseUICanvas> purchaseUICanvas;
+  Ref<LunchTimerUICanvas> lunchTimerUICanvas;
+  Ref<BossQuestUICanvas> bossQuestUICanvas;
 
   /// Opens or closes a panel; pass the same two flags to both. `isTurnOffPersistentCanvases` hides the HUD meanwhile,
   /// except for the money if `isStoreCanvas`. Closing a panel that is hidden or already closing does nothing.

@@ -7,11 +7,13 @@
 namespace quillory {
 
 class BedInteractable;
+class BossManager;
 class CarpetInteractable;
 class CashDisplayController;
 class ClimbManager;
 class CurrencyDisplayController;
 class DayManager;
+class DirectiveLineManager;
 class DirtManager;
 class EnergyDisplayController;
 class EnergyManager;
@@ -23,15 +25,18 @@ class InventoryManager;
 class ItemManager;
 class LetterInteractable;
 class LetterManager;
+class LunchManager;
 class PlayerBoundsChecker;
 class PlayerController;
 class PlaytimeTracker;
+class PrisonersManager;
 class QualityManager;
 class SoundManager;
 class StatsInteractable;
 class TableManager;
 class ToolsManager;
 class UICanvases;
+class UseablesManager;
 class WarehouseManager;
 
 /// Where the components of the gameplay scene find each other. It registers when it wakes, so read it from OnStart on.
@@ -41,11 +46,13 @@ class ReferenceManager : public Component {
   static inline AppWide<Ref<ReferenceManager>> Instance;
 
   Link<quillory::BedInteractable> BedInteractable;
+  Ref<quillory::BossManager> BossManager;
   Link<quillory::CarpetInteractable> CarpetInteractable;
   Link<quillory::CashDisplayController> CashDisplayController;
   Link<quillory::ClimbManager> ClimbManager;
   Link<quillory::CurrencyDisplayController> CurrencyDisplayController;
   Ref<quillory::DayManager> DayManager;
+  Ref<quillory::DirectiveLineManager> DirectiveLineManager;
   Link<quillory::DirtManager> DirtManager;
   Link<quillory::EnergyDisplayController> EnergyDisplayController;
   Link<quillory::EnergyManager> EnergyManager;
@@ -57,15 +64,18 @@ class ReferenceManager : public Component {
   Link<quillory::ItemManager> ItemManager;
   Ref<quillory::LetterInteractable> LetterInteractable;
   Ref<quillory::LetterManager> LetterManager;
+  Ref<quillory::LunchManager> LunchManager;
   Link<quillory::PlayerBoundsChecker> PlayerBoundsChecker;
   Link<quillory::PlayerController> PlayerController;
   Ref<quillory::PlaytimeTracker> PlaytimeTracker;
+  Ref<quillory::PrisonersManager> PrisonersManager;
   Link<quillory::QualityManager> QualityManager;
   Link<quillory::SoundManager> SoundManager;
   Ref<quillory::StatsInteractable> StatsInteractable;
   Ref<quillory::TableManager> TableManager;
   Link<quillory::ToolsManager> ToolsManager;
   Link<quillory::UICanvases> UICanvases;
+  Ref<quillory::UseablesManager> UseableManager;
   Ref<quillory::WarehouseManager> WarehouseManager;
 
   std::vector<Ref<SceneObject>> allEnvRoofs;
