@@ -17,6 +17,7 @@
 #include "scenes/gameplay/wiring/Energy.h"
 #include "scenes/gameplay/wiring/Guard.h"
 #include "scenes/gameplay/wiring/Interaction.h"
+#include "scenes/gameplay/wiring/LunchFixtures.h"
 #include "scenes/gameplay/wiring/Managers.h"
 #include "scenes/gameplay/wiring/Outcome.h"
 #include "scenes/gameplay/wiring/Player.h"
@@ -36,7 +37,8 @@ void BuildGamePlay(SceneObject& root) {
   SceneObject& block = root.AddChild("Block");
   const CellBlock rooms = BuildCellBlock(block);
   registry.allEnvRoofs = rooms.roofs;
-  registry.allEnvRoofs.push_back(BuildLunchHall(block).shell.roof);
+  const LunchHall hall = BuildLunchHall(block);
+  registry.allEnvRoofs.push_back(hall.shell.roof);
   BuildYard(root);
   const Underground underground = BuildUnderground(root);
   BuildPlayer(root, registry);
@@ -55,6 +57,7 @@ void BuildGamePlay(SceneObject& root) {
   BuildSettings(root, registry);
   BuildGuard(root, registry, rooms);
   BuildOutcome(root, registry, rooms.playerCell, *underground.ladderSpot);
+  const LunchFixtures lunchFixtures = BuildLunchFixtures(rooms, hall);
 }
 
 }  // namespace quillory

@@ -20,21 +20,6 @@ constexpr float kSwingSeconds = 1.1f;
 constexpr Vec2 kBoardScreen{0.44f, 0.15f};  ///< Metres.
 constexpr float kCanvasUnits = 400;         ///< In a metre.
 
-/// It swings a little past and settles, as heavy bars do.
-ClipPlayer& AddSwing(SceneObject& hinge) {
-  auto& swing = hinge.Add<ClipPlayer>();
-  const float open = kOpenDoorYaw;
-  swing.AddClip(
-      "Open",
-      AnimationClip(kSwingSeconds)
-          .Rotation("", {{0, kZero}, {0.75f * kSwingSeconds, {0, open + 5, 0}}, {kSwingSeconds, {0, open, 0}}}));
-  swing.AddClip(
-      "Close",
-      AnimationClip(0.8f * kSwingSeconds)
-          .Rotation("", {{0, {0, open, 0}}, {0.6f * kSwingSeconds, {0, -2, 0}}, {0.8f * kSwingSeconds, kZero}}));
-  return swing;
-}
-
 /// Across the doorway, so that nobody slips out past the guard while he stands at the open door.
 SceneObject& AddDoorwayBar(SceneObject& room) {
   SceneObject& bar = room.AddChild("DoorwayBar", {0, 1.3f, 0.1f});
@@ -46,12 +31,26 @@ SceneObject& AddDoorwayBar(SceneObject& room) {
 
 }  // namespace
 
+ClipPlayer& AddDoorSwing(SceneObject& hinge, float openYaw) {
+  auto& swing = hinge.Add<ClipPlayer>();
+  const float overshoot = openYaw + 5;
+  swing.AddClip(
+      "Open",
+      AnimationClip(kSwingSeconds)
+          .Rotation("", {{0, kZero}, {0.75f * kSwingSeconds, {0, overshoot, 0}}, {kSwingSeconds, {0, openYaw, 0}}}));
+  swing.AddClip(
+      "Close",
+      AnimationClip(0.8f * kSwingSeconds)
+          .Rotation("", {{0, {0, openYaw, 0}}, {0.6f * kSwingSeconds, {0, -2, 0}}, {0.8f * kSwingSeconds, kZero}}));
+  return swing;
+}
+
 CellDoor BuildCellDoor(const PlayerCell& cell) {
   SceneObject& hinge = *cell.shell.doorHinge;
   SceneObject& room = *cell.room;
   const Vec3 hingePlace = hinge.transform.LocalPosition();
   auto& door = hinge.Add<PlayerCellDoor>();
-  door.doorAnimation = AddSwing(hinge);
+  door.doorAnimation = AddDoorSwing(hinge, kOpenDoorYaw);
   door.doorTransform = hinge.transform;
   door.openDoorDir = room.AddChild("DoorOpenPose", hingePlace, Euler(0, kOpenDoorYaw, 0)).transform;
   door.closeDoorDir = room.AddChild("DoorShutPose", hingePlace).transform;

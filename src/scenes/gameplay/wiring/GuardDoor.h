@@ -5,6 +5,7 @@
 namespace quillory {
 
 class CellDoorInteractable;
+class ClipPlayer;
 class Label;
 class PlayerCellDoor;
 
@@ -12,6 +13,10 @@ struct CellDoor {
   PlayerCellDoor& door;
   CellDoorInteractable& knock;
 };
+
+/// "Open" and "Close" for a door on `hinge`, shut at a local yaw of 0. It swings a little past and settles, as heavy
+/// bars do.
+ClipPlayer& AddDoorSwing(SceneObject& hinge, float openYaw);
 
 /// The swinging door of the player's cell, which he knocks on to call the guard.
 CellDoor BuildCellDoor(const PlayerCell& cell);
