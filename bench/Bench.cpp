@@ -58,10 +58,15 @@ double Percentile(std::vector<double> values, double share) {
   return values.at(std::lround(share * static_cast<double>(values.size() - 1)));
 }
 
-ScratchApp::ScratchApp(AppSetup appSetup) {
+ScratchApp::ScratchApp(AppSetup appSetup, const std::function<void(Preferences&)>& prepare) {
   std::string folder = std::filesystem::temp_directory_path() / "quillory-bench-XXXXXX";
   if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
   appSetup.dataFolder = folder;
+  if (prepare) {
+    Preferences preferences(appSetup.dataFolder);
+    prepare(preferences);
+    preferences.Flush();
+  }
   app = std::make_unique<App>(std::move(appSetup));
 }
 

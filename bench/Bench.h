@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/app/App.h"
+#include "engine/storage/Preferences.h"
 
 namespace quillory::bench {
 
@@ -39,7 +40,8 @@ inline double Median(std::vector<double> values) { return Percentile(std::move(v
 /// An app without a window, on a data folder that goes with it.
 class ScratchApp {
  public:
-  explicit ScratchApp(AppSetup appSetup = {});
+  /// `prepare` fills the preference store before the first scene is built.
+  explicit ScratchApp(AppSetup appSetup = {}, const std::function<void(Preferences&)>& prepare = {});
   ~ScratchApp();
 
   App* operator->() const { return app.get(); }
