@@ -6,6 +6,11 @@
 #include <ctime>
 #include <map>
 
+#include "core/player/PlayerController.h"
+#include "core/registry/ReferenceManager.h"
+#include "engine/physics/RigidBody.h"
+#include "scenes/gameplay/wiring/Player.h"
+
 namespace quillory::bench {
 
 namespace {
@@ -56,6 +61,14 @@ double Milliseconds(const std::function<void()>& work) {
 double Percentile(std::vector<double> values, double share) {
   std::ranges::sort(values);
   return values.at(std::lround(share * static_cast<double>(values.size() - 1)));
+}
+
+void PutPlayer(Vec3 feet, float yaw) {
+  PlayerController& player = *ReferenceManager::Instance.Get()->PlayerController;
+  SceneObject& marker = player.object.Parent()->AddChild("Place", feet + kUp * kPlayerCenterHeight, Euler(0, yaw, 0));
+  player.TakePlayerTo(marker.transform);
+  player.object.Get<RigidBody>().SetVelocity(kZero);
+  marker.Destroy();
 }
 
 ScratchApp::ScratchApp(AppSetup appSetup, const std::function<void(Preferences&)>& prepare) {

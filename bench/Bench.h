@@ -37,6 +37,9 @@ double Milliseconds(const std::function<void()>& work);
 double Percentile(std::vector<double> values, double share);
 inline double Median(std::vector<double> values) { return Percentile(std::move(values), 0.5); }
 
+/// Puts the player of the gameplay scene at a place on the floor, facing `yaw`.
+void PutPlayer(Vec3 feet, float yaw);
+
 /// An app without a window, on a data folder that goes with it.
 class ScratchApp {
  public:

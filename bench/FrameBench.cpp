@@ -1,12 +1,8 @@
 #include <fmt/format.h>
 
 #include "Bench.h"
-#include "core/player/PlayerController.h"
 #include "core/prefs/PrefsManager.h"
-#include "core/registry/ReferenceManager.h"
-#include "engine/physics/RigidBody.h"
 #include "scenes/gameplay/GamePlay.h"
-#include "scenes/gameplay/wiring/Player.h"
 
 namespace quillory::bench {
 namespace {
@@ -29,21 +25,12 @@ constexpr Place kPlaces[] = {
     {"in the hall at lunch", 13, {14, 0, -3}, 90},
 };
 
-void PutPlayer(const Place& place) {
-  PlayerController& player = *ReferenceManager::Instance.Get()->PlayerController;
-  SceneObject& marker =
-      player.object.Parent()->AddChild("Place", place.feet + kUp * kPlayerCenterHeight, Euler(0, place.yaw, 0));
-  player.TakePlayerTo(marker.transform);
-  player.object.Get<RigidBody>().SetVelocity(kZero);
-  marker.Destroy();
-}
-
 void Measure() {
   for (const Place& place : kPlaces) {
     const ScratchApp app({.scenes = {{"GamePlay", BuildGamePlay}}},
                          [&](Preferences& store) { store.SetFloat(PrefsManager::timeOfDay.key, place.hour); });
     for (int frame = 0; frame < kSettlingFrames; ++frame) app->Frame(kFrame);
-    PutPlayer(place);
+    PutPlayer(place.feet, place.yaw);
     std::vector<double> costs;
     for (int frame = 0; frame < kMeasuredFrames; ++frame) costs.push_back(Milliseconds([&] { app->Frame(kFrame); }));
     double total = 0;

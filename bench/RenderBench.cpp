@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "Bench.h"
+#include "core/prefs/PrefsManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsQuality.h"
 #include "engine/render/Renderer.h"
@@ -38,7 +39,7 @@ double MillisecondsToDraw(Renderer& renderer) {
 }
 
 /// Turns the live camera once round.
-void MeasureLevel(Renderer& renderer, const Budget& budget) {
+void MeasureLevel(Renderer& renderer, const Budget& budget, std::string_view where) {
   graphicsQuality = budget.quality;
   renderer.Draw();
   std::vector<double> times;
@@ -48,18 +49,28 @@ void MeasureLevel(Renderer& renderer, const Budget& budget) {
     times.push_back(MillisecondsToDraw(renderer));
     most = {std::max(most.drawCalls, renderer.Stats().drawCalls), std::max(most.triangles, renderer.Stats().triangles)};
   }
-  Print({fmt::format("{} quality: median frame", budget.name), Median(times), "ms", budget.milliseconds});
-  Print({fmt::format("{} quality: most draw calls", budget.name), double(most.drawCalls), "", budget.drawCalls});
-  Print({fmt::format("{} quality: most triangles", budget.name), double(most.triangles), "", budget.triangles});
+  Print({fmt::format("{}, {}: median frame", where, budget.name), Median(times), "ms", budget.milliseconds});
+  Print({fmt::format("{}, {}: most draw calls", where, budget.name), double(most.drawCalls), "", budget.drawCalls});
+  Print({fmt::format("{}, {}: most triangles", where, budget.name), double(most.triangles), "", budget.triangles});
 }
 
 void Measure() {
-  const ScratchApp app({.scenes = {{"GamePlay", BuildGamePlay}}});
-  app->Frame(0);
-  UseOffscreenGl(Screen::Current().size);
+  {
+    const ScratchApp app({.scenes = {{"GamePlay", BuildGamePlay}}});
+    app->Frame(0);
+    UseOffscreenGl(Screen::Current().size);
+    Renderer renderer;
+    Print({"first picture: textures, light, shaders", MillisecondsToDraw(renderer), "ms"});
+    for (const Budget& budget : kBudgets) MeasureLevel(renderer, budget, "in the cell");
+  }
+  // Everybody is in the hall, seated or at his post.
+  const ScratchApp app({.scenes = {{"GamePlay", BuildGamePlay}}},
+                       [](Preferences& store) { store.SetFloat(PrefsManager::timeOfDay.key, 13); });
+  for (int frame = 0; frame < 120; ++frame) app->Frame(1.0 / 60);
+  PutPlayer({17, 0, -3}, 90);
+  app->Frame(1.0 / 60);
   Renderer renderer;
-  Print({"first picture: textures, light, shaders", MillisecondsToDraw(renderer), "ms"});
-  for (const Budget& budget : kBudgets) MeasureLevel(renderer, budget);
+  for (const Budget& budget : kBudgets) MeasureLevel(renderer, budget, "in the hall at lunch");
 }
 
 const Topic topic("render", Measure);
