@@ -2,12 +2,16 @@
 
 #include "core/interaction/GameplayCanvas.h"
 #include "core/interaction/InteractionManager.h"
+#include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
 #include "core/registry/EventManager.h"
 #include "core/registry/ReferenceManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/state/GameConstants.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "prison/boss/BossManager.h"
+#include "prison/boss/BossQuestUICanvas.h"
 #include "prison/loot/InventoryManager.h"
 #include "prison/loot/ItemManager.h"
 #include "prison/loot/ItemObject.h"
@@ -64,7 +68,24 @@ void ItemInteractable::TakeCollectable() const {
   Registry().InteractionManager->ResetRaycast();
   Registry().SoundManager->PlayItemGrabSound();
   PrefsManager::hourItemsCollected += 1;
-  Registry().InventoryManager->AssignInventoryDataKVPValue(*itemObj);
+  if (IsWantedByTheBoss()) {
+    TakeForTheBoss();
+  } else {
+    Registry().InventoryManager->AssignInventoryDataKVPValue(*itemObj);
+  }
+}
+
+bool ItemInteractable::IsWantedByTheBoss() const {
+  return itemObj->itemScriptables.get() == BossManager::currentItem.get() && !GameConstants::HaveBossItem() &&
+         GameConstants::IsBossRequestAccepted();
+}
+
+void ItemInteractable::TakeForTheBoss() const {
+  GameConstants::SetBossItem(1);
+  Registry().UICanvases->bossQuestUICanvas->CheckAllTheBossItem(true, true, itemObj->itemScriptables.get());
+  EventManager::DoOnGetBossItem();
+  EventManager::ShowTopHint("<color=green>Picked Up Boss's required Item : " + Item().itemNameToDisplay + " </color>",
+                            false, true);
 }
 
 void ItemInteractable::LeaveTunnel() {

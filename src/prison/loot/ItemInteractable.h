@@ -10,7 +10,8 @@ class Collider;
 class ItemObject;
 struct ItemCollection;
 
-/// Picks up an item in the tunnel: coins become cash, and a collectable goes into the backpack if there is room.
+/// Picks up an item in the tunnel: coins become cash, and a collectable goes into the backpack if there is room, unless
+/// it is the one that the boss is waiting for.
 class ItemInteractable : public TapInteractable {
  public:
   Link<ItemObject> itemObj;
@@ -26,6 +27,9 @@ class ItemInteractable : public TapInteractable {
   const ItemCollection& Item() const;
   void TakeCoins() const;
   void TakeCollectable() const;
+  /// Then it goes to him instead of into the backpack.
+  bool IsWantedByTheBoss() const;
+  void TakeForTheBoss() const;
   void LeaveTunnel();
 };
 

@@ -10,6 +10,7 @@
 #include "engine/app/Log.h"
 #include "engine/math/Random.h"
 #include "engine/text/Label.h"
+#include "prison/boss/BossManager.h"
 #include "prison/loot/ItemObject.h"
 #include "prison/loot/LootTexts.h"
 
@@ -51,10 +52,20 @@ void ItemManager::SpawnObjects(Vec3 hitPoint) {
   if (++currentDig <= GameConstants::mainDigTool.maxDig) return;
   currentDig = 0;
 
-  const ItemScriptablesPtr& entry = AnyOf(layerData.at(nearestLayer).itemsToSpawn);
+  const ItemScriptablesPtr entry = NextDrop();  // Before the rotation: both draw from the one random stream.
   ItemObject& item = Place(entry, hitPoint, AnyRotation());
   AssignItemDataKVPValue(item);
   item.SinkIntoHole(hitPoint - Registry().PlayerController->playerCamRoot->Position());
+}
+
+ItemScriptablesPtr ItemManager::NextDrop() const {
+  if (GameConstants::IsBossRequestAccepted()) GameConstants::currentBossItemDig = GameConstants::currentBossItemDig + 1;
+  const ItemScriptablesPtr& wanted = BossManager::currentItem;
+  if (GameConstants::currentBossItemDig < GameConstants::currentMaxItemDig || !wanted) {
+    return AnyOf(layerData.at(nearestLayer).itemsToSpawn);
+  }
+  GameConstants::currentBossItemDig = 0;
+  return wanted;
 }
 
 void ItemManager::AssignLayer(Vec3 hitPoint) {

@@ -46,6 +46,8 @@ class ItemManager : public Component {
 
   void SpawnObjects(Vec3 hitPoint);
   void AssignLayer(Vec3 hitPoint);
+  /// From the nearest layer, unless it is the boss's turn.
+  ItemScriptablesPtr NextDrop() const;
   ItemObject& Place(const ItemScriptablesPtr& entry, Vec3 position, Quat rotation);
   void AssignItemDataKVPValue(ItemObject& item);
   void PopulateItemDataListForSaving(const ItemObject& item);
