@@ -8,7 +8,7 @@ namespace quillory {
 namespace {
 
 /// Where the most is in sight; every room belongs here.
-constexpr Vec3 kViewpoints[] = {{0, 1.6f, 4.6f}, {0, 1.6f, 0.4f}, {-6, 1.6f, -3}};
+constexpr Vec3 kViewpoints[] = {{0, 1.6f, 4.6f}, {0, 1.6f, 0.4f}, {-6, 1.6f, -3}, {21, 1.6f, -3}};
 
 class DrawBudgetTest : public PlayTest {
  protected:

@@ -8,7 +8,9 @@
 #include "scenes/gameplay/rooms/Yard.h"
 #include "scenes/gameplay/rooms/hall/LunchHall.h"
 #include "scenes/gameplay/tunnel/Underground.h"
+#include "scenes/gameplay/wiring/Boss.h"
 #include "scenes/gameplay/wiring/Carpet.h"
+#include "scenes/gameplay/wiring/Chef.h"
 #include "scenes/gameplay/wiring/Climbing.h"
 #include "scenes/gameplay/wiring/Day.h"
 #include "scenes/gameplay/wiring/Digging.h"
@@ -58,6 +60,10 @@ void BuildGamePlay(SceneObject& root) {
   BuildGuard(root, registry, rooms);
   BuildOutcome(root, registry, rooms.playerCell, *underground.ladderSpot);
   const LunchFixtures lunchFixtures = BuildLunchFixtures(rooms, hall);
+  // The lunch shows and hides the boss and the chef with the hall, and opens the boss's cards, here, once it is in the
+  // prison.
+  const BossParts boss = BuildBoss(root, registry, hall);
+  const Ref<SceneObject> chef = BuildChef(root, hall.servery);
 }
 
 }  // namespace quillory

@@ -65,13 +65,6 @@ void BuildDepthGauge(SceneObject& canvas, UICanvases& canvases) {
   canvases.heightLevelTMP = gauge.label;
 }
 
-void BuildBossItem(SceneObject& canvas, UICanvases& canvases) {
-  SceneObject& plate = kBossItem.Put(AddSkin(canvas, "Boss item", Skins::Pill(), {}).rect).object;
-  plate.SetActive(false);
-  canvases.bossItemObj = plate;
-  canvases.bossItemImgInv = AddPicture(plate, Icons::GoldStar(), 64);
-}
-
 }  // namespace
 
 StatusDisplay BuildStatusDisplay(SceneObject& canvas, UICanvases& canvases) {
@@ -88,7 +81,6 @@ StatusDisplay BuildStatusDisplay(SceneObject& canvas, UICanvases& canvases) {
   canvases.backpackStatsIndicator->color = {0, 1, 0, 1};
 
   BuildDepthGauge(canvas, canvases);
-  BuildBossItem(canvas, canvases);
   return status;
 }
 

@@ -8,7 +8,7 @@ struct StatusDisplay {
   Ref<Label> energyText;
 };
 
-/// Clock, energy, backpack, depth gauge and boss item, as they are on the first morning.
+/// Clock, energy, backpack and depth gauge, as they are on the first morning. The boss item comes with the boss.
 StatusDisplay BuildStatusDisplay(SceneObject& canvas, UICanvases& canvases);
 
 }  // namespace quillory
