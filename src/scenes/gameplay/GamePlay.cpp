@@ -12,6 +12,7 @@
 #include "scenes/gameplay/wiring/Carpet.h"
 #include "scenes/gameplay/wiring/Chef.h"
 #include "scenes/gameplay/wiring/Climbing.h"
+#include "scenes/gameplay/wiring/Consumables.h"
 #include "scenes/gameplay/wiring/Day.h"
 #include "scenes/gameplay/wiring/Digging.h"
 #include "scenes/gameplay/wiring/Dirt.h"
@@ -27,6 +28,7 @@
 #include "scenes/gameplay/wiring/Table.h"
 #include "scenes/gameplay/wiring/Tools.h"
 #include "scenes/gameplay/wiring/Treasure.h"
+#include "scenes/gameplay/wiring/Vending.h"
 #include "scenes/gameplay/wiring/Zones.h"
 
 namespace quillory {
@@ -64,6 +66,7 @@ void BuildGamePlay(SceneObject& root) {
   // prison.
   const BossParts boss = BuildBoss(root, registry, hall);
   const Ref<SceneObject> chef = BuildChef(root, hall.servery);
+  SceneObject& vendingMachines = BuildVendingMachines(registry, hall, BuildConsumables(root, registry));
 }
 
 }  // namespace quillory
