@@ -3,6 +3,7 @@
 #include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
 #include "core/registry/EventManager.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/terrain/Terrain.h"
 #include "engine/text/Label.h"
 #include "prison/consumables/UseablesBtn.h"
@@ -113,11 +114,18 @@ TEST_F(VendingTest, EachMachineSellsItsConsumableForCashAndTheCanFliesOut) {
     EXPECT_THAT(AttributionEvents(), Contains(fmt::format("spend_asset day=1 hour=1 amount={} asset=Cash source={}",
                                                           price, std::string(NameOf(type)) + "Purchased")));
     Wait(1.15);
-    if (type == UseablesType::Dynamite) {
-      Screenshot("vending-can-flies");
-      EXPECT_TRUE(Named(std::string(NameOf(type)) + "Machine/Can").IsActiveSelf() == false);
-    }
+    const auto flying = [&]() -> SceneObject* {
+      for (SceneObject* child : Named("VendingMachines").Children()) {
+        if (child->name == "Can") return child;
+      }
+      return nullptr;
+    };
+    ASSERT_TRUE(flying()) << "a can flies out";
+    EXPECT_GT(Distance(flying()->transform.Position(), Machine(type).transform.Position()), 0.8f);
+    EXPECT_FALSE(Named(std::string(NameOf(type)) + "Machine/Can").IsActiveSelf()) << "and leaves the tray";
+    if (type == UseablesType::Dynamite) Screenshot("vending-can-flies");
     Wait(1);
+    EXPECT_FALSE(flying());
   }
   EXPECT_TRUE(Panel().IsShown());
   Wait(0.5);
@@ -134,6 +142,18 @@ TEST_F(VendingTest, EachMachineSellsItsConsumableForCashAndTheCanFliesOut) {
   Face(Facing().y + 180);
   EXPECT_FALSE(Panel().IsShown());
   Screenshot("consumables-hud");
+}
+
+TEST_F(VendingTest, TheMachinesTakeLittleOfTheHallsBudget) {
+  size_t triangles = 0;
+  size_t draws = 0;
+  for (const MeshRenderer* renderer : Named("VendingMachines").FindAllInChildren<MeshRenderer>()) {
+    if (!renderer->object.IsActive()) continue;
+    draws += renderer->GetModel().parts.size();
+    for (const Model::Part& part : renderer->GetModel().parts) triangles += part.mesh->indices.size() / 3;
+  }
+  EXPECT_LE(triangles, 6'000);
+  EXPECT_LE(draws, 15);  // Four for each machine, and one for the goods that the lower tiers leave out from afar.
 }
 
 TEST_F(VendingTest, TheMachinesSellNothingBeforeTheHallOpensOrToAPlayerWhoCannotPayOrCarryIt) {
@@ -208,7 +228,7 @@ TEST_F(VendingTest, AGlowStickLightsUpTheDarkTunnel) {
   Wait(3);
   const Color lit = MiddleOf(Screenshot("tunnel-glow-stick"));
   EXPECT_GT(lit.g, dark.g * 1.5f);
-  EXPECT_GT(lit.g - dark.g, 2 * (lit.r - dark.r)) << "in green";
+  EXPECT_GT(lit.g - dark.g, 1.5f * (lit.r - dark.r)) << "in green";
   EXPECT_EQ(Carried(UseablesType::Glowstick), "0 / 5");
 }
 

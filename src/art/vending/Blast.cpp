@@ -130,7 +130,7 @@ void AddFuseSparks(SceneObject& object) {
 
 void AddGlowStickLight(SceneObject& object) {
   auto& light = object.Add<Light>();
-  light.color = kGlowStickGreen;
+  light.color = Color::Hex(0x3cff46);  // Purer than the tube, or the earth's own red would turn it yellow.
   light.intensity = 2.4f;
   light.range = 6.5f;
 

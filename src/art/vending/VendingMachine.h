@@ -25,7 +25,9 @@ inline constexpr Vec3 kVendingSize{1, 2, 0.8f};
 /// The floor of the tray at the bottom, where what is bought lands.
 inline constexpr Vec3 kVendingTray{-0.13f, 0.15f, -0.7f};
 
-/// A chunky machine with a lit sign, its goods behind glass, a keypad and a tray.
+/// A chunky machine with a lit sign, lit shelves behind glass, a keypad and a tray.
 Shape VendingMachine(const VendingLook& look);
+/// What stands on its shelves: small things, for a model of their own that the lower tiers leave out from afar.
+Shape VendingGoods(const VendingLook& look);
 
 }  // namespace quillory

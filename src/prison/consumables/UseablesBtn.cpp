@@ -22,8 +22,10 @@ void UseablesBtn::UpdateUI() {
 }
 
 void UseablesBtn::OnPressed() {
-  Registry().UICanvases->VibrateAndSoundBttn(false);  // Using one makes its own sound.
-  if (ReferenceManager::Instance) Registry().UseableManager->UseIt(index);
+  if (ReferenceManager::Instance) {
+    Registry().UICanvases->VibrateAndSoundBttn(false);  // Using one makes its own sound.
+    Registry().UseableManager->UseIt(index);
+  }
   UpdateUI();
 }
 

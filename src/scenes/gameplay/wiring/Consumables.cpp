@@ -33,7 +33,6 @@ constexpr float kThrowImpulse = 4.8f;  ///< Newton seconds: 8 m/s, which carries
 
 /// Any sooner than a second, the fuse is spent at the first bump: the blast is heard the moment that it lands.
 constexpr float kFuseSeconds = 0.5f;
-constexpr float kGlowSeconds = 45;  ///< Of game time from where it lands.
 constexpr float kBlastSeconds = 3.5f;
 
 /// Both go on the loot's layer, which the player walks through and which no swing aims at.
@@ -62,10 +61,10 @@ void BuildThrownDynamite(SceneObject& object, const Model& model) {
 /// A ball at each end, so that it comes to rest lying down.
 void BuildThrownGlowStick(SceneObject& object, const Model& model) {
   AddThrownBody(object).angularDrag = 3;
-  AddModel(object, model, 0.23f);
-  for (const float end : {-0.085f, 0.085f}) object.Add<SphereCollider>(0.035f, kUp * end).friction = 1;
+  AddModel(object, model, 0.28f);
+  for (const float end : {-0.1f, 0.1f}) object.Add<SphereCollider>(0.035f, kUp * end).friction = 1;
   AddGlowStickLight(object.AddChild("Glow"));
-  object.Add<GlowStick>().destroyTime = kGlowSeconds;
+  object.Add<GlowStick>().destroyTime = kGlowStickSeconds;
 }
 
 void AddButtons(UseablesManager& manager, UICanvases& canvases, const std::array<Sprite, 3>& pictures) {

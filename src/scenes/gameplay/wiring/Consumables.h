@@ -8,6 +8,9 @@
 
 namespace quillory {
 
+/// Seconds of game time that a glow stick shines once it has landed.
+inline constexpr float kGlowStickSeconds = 45;
+
 /// What the machines that sell the consumables need to know of them, in UseablesType order.
 struct Consumables {
   UseablesManager& manager;

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "prison/consumables/UseablesPurchasable.h"
 #include "prison/consumables/VendingMachineInteractable.h"
+#include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/panels/PurchasePanel.h"
 #include "scenes/gameplay/wiring/Interaction.h"
 
@@ -20,14 +21,14 @@ using namespace Palette;
 
 struct Offer {
   UseablesType type;
-  const char* name;
-  const char* info;
-  const char* infoAmount;
+  std::string name;
+  std::string info;
+  std::string infoAmount;
   /// Cash. A can is half a refill's energy for a little more than half its price; a dynamite saves a swing's energy
   /// and dirt and carves more than one; a glow stick is for a few minutes of digging in the deep.
   float price;
   VendingLook look;
-  Shape (*product)();
+  Shape (*product)(int sides);
   float thickness;  ///< Metres across what is sold, which lies in the tray on its side.
   float length;
 };
@@ -46,17 +47,17 @@ const std::array<Offer, 3>& Offers() {
       {UseablesType::Glowstick,
        "Glow Stick",
        "Lights up the tunnel where it lands.",
-       "Glows for 45 s",
+       fmt::format("Glows for {} s", kGlowStickSeconds),
        4,
        {.title = "GLOW STIX",
         .body = kPurple,
         .trim = kMint,
         .ink = kPurple.Shaded(0.85f),
         .glow = Lerp(kNavy, kPurple, 0.35f),
-        .showcaseScale = 1.15f},
+        .showcaseScale = 0.95f},
        GlowStickShape,
-       0.04f,
-       0.23f},
+       0.046f,
+       0.28f},
       {UseablesType::EnergyCan,
        "Energy Can",
        "Drink it any time to get your energy back.",
@@ -70,6 +71,8 @@ const std::array<Offer, 3>& Offers() {
   return offers;
 }
 
+constexpr int kShelvedSides = 6;  ///< Nine stand behind the glass of each machine, and are seen through it.
+constexpr int kDefaultSides = 12;
 constexpr float kReach = 3;                      ///< Metres from the eyes.
 constexpr Vec3 kFlightEnd{-0.1f, 1.15f, -1.7f};  ///< Before the machine, at the chest of whoever is buying.
 constexpr float kFlightSeconds = 0.7f;
@@ -99,19 +102,22 @@ ClipPlayer& AddDrop(SceneObject& can) {
 void BuildMachine(SceneObject& machine, const Offer& offer, int index, const Sprite& picture) {
   VendingLook look = offer.look;
   look.price = fmt::format("${}", offer.price);
-  look.product = offer.product();
+  look.product = offer.product(kShelvedSides);
   machine.Add<MeshRenderer>(VendingMachine(look).ToModel());
+  SceneObject& goods = machine.AddChild("Goods");
+  goods.SetLayer(Layers::kClutter);
+  goods.Add<MeshRenderer>(VendingGoods(look).ToModel()).castsShadow = false;
   machine.Add<BoxCollider>(kVendingSize, Vec3(0, kVendingSize.y / 2, -kVendingSize.z / 2));
 
-  auto& goods = machine.Add<UseablesPurchasable>();
-  goods.index = index;
-  goods.thisUseableType = offer.type;
-  goods.price = offer.price;
-  goods.name = offer.name;
-  goods.info = offer.info;
-  goods.infoAmount = offer.infoAmount;
+  auto& forSale = machine.Add<UseablesPurchasable>();
+  forSale.index = index;
+  forSale.thisUseableType = offer.type;
+  forSale.price = offer.price;
+  forSale.name = offer.name;
+  forSale.info = offer.info;
+  forSale.infoAmount = offer.infoAmount;
 
-  const Model product = look.product.ToModel();
+  const Model product = offer.product(kDefaultSides).ToModel();
   SceneObject& can = machine.AddChild("Can", kVendingTray + kUp * (offer.thickness / 2), Euler(0, 0, 90));
   AddLyingProduct(can, product, offer.length);
   AddDrop(can);
@@ -119,7 +125,7 @@ void BuildMachine(SceneObject& machine, const Offer& offer, int index, const Spr
 
   auto& vending = AddInteractionPoint<VendingMachineInteractable>(machine);
   vending.raycastDetectionLength = kReach;
-  vending.purchaseAble = goods;
+  vending.purchaseAble = forSale;
   vending.canObj = can;
   vending.canCopy = {
       "Can", [product, length = offer.length](SceneObject& flying) { AddLyingProduct(flying, product, length); }};
