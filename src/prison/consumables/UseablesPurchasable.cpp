@@ -24,8 +24,9 @@ bool UseablesPurchasable::IsPurchasable() const {
 
 bool UseablesPurchasable::OnPurchased() {
   if (!IsPurchasable()) return false;
-  PrefsManager::playerCash -= price;
+  // The goods first: the count waits for the next flush, which paying makes at once.
   Registry().UseableManager->AddIt(index);
+  PrefsManager::playerCash -= price;
   ReportSpend(static_cast<int>(price), Money::Cash, std::string(NameOf(thisUseableType)) + "Purchased");
   return true;
 }

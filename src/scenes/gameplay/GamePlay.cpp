@@ -66,7 +66,8 @@ void BuildGamePlay(SceneObject& root) {
   // prison.
   const BossParts boss = BuildBoss(root, registry, hall);
   const Ref<SceneObject> chef = BuildChef(root, hall.servery);
-  SceneObject& vendingMachines = BuildVendingMachines(registry, hall, BuildConsumables(root, registry));
+  const Consumables consumables = BuildConsumables(root, registry);
+  SceneObject& vendingMachines = BuildVendingMachines(registry, hall, consumables);
 }
 
 }  // namespace quillory

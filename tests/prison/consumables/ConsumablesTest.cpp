@@ -104,6 +104,11 @@ TEST_F(ConsumablesTest, UsingOneCountsItDownAndNothingIsLeftToUseAtNone) {
   EXPECT_EQ(Manager().obj, first);
   EXPECT_EQ(places.size(), 1);
   EXPECT_EQ(PrefsManager::GetCurrentUseableAmount(UseablesType::Dynamite), 0);
+
+  PrefsManager::SetCurrentUseableAmount(UseablesType::Glowstick, 4);
+  Restart();
+  EXPECT_EQ(Shown(UseablesType::Glowstick), "4 / 5") << "counts outlast the game";
+  EXPECT_EQ(Shown(UseablesType::Dynamite), "0 / 3");
 }
 
 /// The switch is read at the start, which a test ground has already made.
@@ -169,6 +174,15 @@ TEST_F(ConsumablesTest, ABuyIsPaidInFullUpToTheMostThatCanBeCarriedAndRefusedBey
       EXPECT_THAT(AttributionEvents(), IsEmpty());
     }
   }
+
+  PrefsManager::playerCash = 10;
+  PrefsManager::SetCurrentUseableAmount(UseablesType::Dynamite, 0);
+  ASSERT_TRUE(goods.OnPurchased());
+  const float price = goods.price;
+  Kill();
+  Game();
+  EXPECT_FLOAT_EQ(PrefsManager::playerCash, 10 - price) << "the price is never paid without the goods";
+  EXPECT_EQ(Shown(UseablesType::Dynamite), "1 / 3");
 }
 
 TEST_F(ConsumablesTest, AnEnergyCanGivesTwentyFiveEnergyUpToTheMost) {
