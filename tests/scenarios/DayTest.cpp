@@ -112,10 +112,10 @@ TEST_F(DayTest, AMorningThatBeginsInAPauseBeginsOnce) {
 }
 
 TEST_F(DayTest, TheTimeOutlastsARestartUnlessItIsAbsurd) {
-  BeginAt(7, 13.49f);
+  BeginAt(7, 10.49f);
   Wait(1);
   Restart();
-  EXPECT_EQ(Shown(), "07 1:30 PM");
+  EXPECT_EQ(Shown(), "07 10:30 AM");
   for (const float absurd : {-3.f, 1e30f}) {
     PrefsManager::timeOfDay = absurd;
     Clock().InitializeDay();

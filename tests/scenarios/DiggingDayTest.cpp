@@ -21,6 +21,7 @@
 #include "prison/loot/InventoryManager.h"
 #include "prison/loot/ItemManager.h"
 #include "prison/loot/ItemObject.h"
+#include "prison/lunch/LunchManager.h"
 #include "prison/meals/DishInteractable.h"
 #include "prison/tools/BedInteractable.h"
 #include "prison/tools/ToolsManager.h"
@@ -68,9 +69,12 @@ class DiggingDayTest : public GameTest {
     });
     KeepTheGuardAway();
   }
-  /// The day leaves the carpet open and dirt about for hours, for which the guard would arrest him; the guard's own
-  /// scenarios play his visits. Before his first second, at every start.
-  void KeepTheGuardAway() { Game().GuardManager->isGuardOffDebug = true; }
+  /// The day leaves the carpet open and dirt about for hours, for which the guard would arrest him, and so would the
+  /// lunch guard; the guards' own scenarios play their visits. Before the first second, at every start.
+  void KeepTheGuardAway() {
+    Game().GuardManager->isGuardOffDebug = true;
+    Game().LunchManager->SetEnabled(false);
+  }
 
   void UseTheBed() {
     WalkUpTo(Game().BedInteractable->object);

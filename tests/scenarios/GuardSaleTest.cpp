@@ -9,6 +9,7 @@
 #include "prison/carpet/CarpetInteractable.h"
 #include "prison/clock/DayManager.h"
 #include "prison/guard/GuardInteractable.h"
+#include "prison/lunch/LunchManager.h"
 #include "prison/outcome/CaughtUICanvas.h"
 #include "prison/table/NegotiateCanvas.h"
 #include "prison/table/TableInteractable.h"
@@ -178,8 +179,11 @@ TEST_F(GuardSaleTest, SleepTimeOrLunchDuringTheCountPaysTheUsualOfferOnceAndOpen
       ASSERT_LT(Game().TableManager->tissueAmount, kWorth) << "lunch comes before the count is done";
       Guard().PrimaryGuard_DirectLeave_Lunch();
     } else {
-      // The count takes 1.3 s.
-      Sell([&] { Game().DayManager->timeOfDay = Game().DayManager->sleepTime - HoursOf(0.4f); });
+      // The count takes 1.3 s. By sleep time lunch has long been over.
+      Sell([&] {
+        Game().LunchManager->MarkWrapUpTriggered();
+        Game().DayManager->timeOfDay = Game().DayManager->sleepTime - HoursOf(0.4f);
+      });
       ASSERT_TRUE(WaitUntil([&] { return !GameConstants::isDayActive; }, 1));
       EXPECT_THAT(DesignEvents(), Not(Contains("NegotiatePanel_Opened")));
     }
@@ -247,7 +251,7 @@ TEST_F(GuardSaleTest, SleepTimeOrLunchPaysAnOpenSaleOnce) {
   } cases[] = {{true, false}, {false, false}, {true, true}, {false, true}};
   for (const auto& [isHeldOut, atLunch] : cases) {
     SCOPED_TRACE(testing::Message() << "held out " << isHeldOut << ", at lunch " << atLunch);
-    Begin(atLunch ? 12 : 21.4f);
+    Begin(atLunch ? 10 : 21.4f);
     ArriveForASale();
     isHeldOut ? AgreeOn(40) : Haggle(30, 40);
     if (atLunch) {

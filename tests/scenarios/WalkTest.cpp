@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "prison/guard/GuardManager.h"
+#include "prison/lunch/LunchManager.h"
 #include "scenes/gameplay/rooms/Corridor.h"
 #include "scenes/gameplay/rooms/PlayerCell.h"
 #include "scenes/gameplay/rooms/Warehouse.h"
@@ -96,8 +97,12 @@ const Room kRooms[] = {
 
 class WalkTest : public GameTest {
  public:
-  /// The pushes take minutes of game time, and the guard would arrest whoever is out of his cell meanwhile.
-  void SetUp() override { Game().GuardManager->isGuardOffDebug = true; }
+  /// The pushes take hours of game time: the guard would arrest whoever is out of his cell meanwhile, and lunch would
+  /// open the doors.
+  void SetUp() override {
+    Game().GuardManager->isGuardOffDebug = true;
+    Game().LunchManager->SetEnabled(false);
+  }
 
   void SetDoors(bool areOpen) {
     for (const Collider* collider : Named("").FindAllInChildren<Collider>()) {

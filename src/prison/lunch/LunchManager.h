@@ -6,6 +6,7 @@
 #include "core/save/PrisonRecords.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "prison/lunch/LunchTimes.h"
 
 namespace quillory {
 
@@ -18,12 +19,6 @@ class LunchSitPosManager;
 class LunchTimer;
 class PrisonersManager;
 class ReferenceManager;
-
-/// A time of day as the scene sets it.
-struct HourMinTime {
-  int hour = 0;
-  int minutes = 0;
-};
 
 /// Takes the prison to lunch once a day: the countdown, the cells opened, the hall's activities, and the way back.
 class LunchManager : public Component {
@@ -96,6 +91,14 @@ class LunchManager : public Component {
  private:
   void OnStart() override;
   void OnFrame() override;
+
+  /// The countdown starts when the time has come and lunch has not yet begun today.
+  void TriggerIfDue(float timeOfDay);
+  /// Every cell and the hall door are shut, no seat is taken and the hall is empty.
+  void ShutEverything() const;
+  Routine CloseLunchAreaDoorOnceBack();
+
+  RoutineSlot hallDoorRoutine;
 };
 
 }  // namespace quillory

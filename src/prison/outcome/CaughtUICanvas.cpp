@@ -15,6 +15,7 @@
 #include "prison/carpet/CarpetInteractable.h"
 #include "prison/dirt/DirtManager.h"
 #include "prison/guard/GuardManager.h"
+#include "prison/lunch/LunchManager.h"
 #include "prison/tools/ToolsManager.h"
 #include "services/reporting/Reports.h"
 
@@ -107,7 +108,10 @@ void CaughtUICanvas::ResetPlayerNGuard() const {
   }
   registry.PlayerController->ReSetPlayerPosition();
   registry.InteractionManager->ResetRaycast();
-  // During lunch, both lunch guards go back to their posts here.
+  if (PrefsManager::isLunchActive == 1) {
+    registry.LunchManager->ActivatePrimaryGuardAtLunch();
+    registry.LunchManager->ActivateSecondaryGuardAtLunch();
+  }
 }
 
 // Whoever opened it, the whole HUD comes back: the money too.

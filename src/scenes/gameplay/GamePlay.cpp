@@ -20,6 +20,7 @@
 #include "scenes/gameplay/wiring/Energy.h"
 #include "scenes/gameplay/wiring/Guard.h"
 #include "scenes/gameplay/wiring/Interaction.h"
+#include "scenes/gameplay/wiring/Lunch.h"
 #include "scenes/gameplay/wiring/LunchFixtures.h"
 #include "scenes/gameplay/wiring/Managers.h"
 #include "scenes/gameplay/wiring/Outcome.h"
@@ -62,12 +63,16 @@ void BuildGamePlay(SceneObject& root) {
   BuildGuard(root, registry, rooms);
   BuildOutcome(root, registry, rooms.playerCell, *underground.ladderSpot);
   const LunchFixtures lunchFixtures = BuildLunchFixtures(rooms, hall);
-  // The lunch shows and hides the boss and the chef with the hall, and opens the boss's cards, here, once it is in the
-  // prison.
   const BossParts boss = BuildBoss(root, registry, hall);
   const Ref<SceneObject> chef = BuildChef(root, hall.servery);
   const Consumables consumables = BuildConsumables(root, registry);
   SceneObject& vendingMachines = BuildVendingMachines(registry, hall, consumables);
+  BuildLunch(root, registry, rooms, hall, lunchFixtures,
+             {.boss = boss.boss,
+              .chef = chef,
+              .vendingMachine = vendingMachines,
+              .bossCards = boss.cards,
+              .bossCardsOK = boss.cardsOKButton});
 }
 
 }  // namespace quillory
