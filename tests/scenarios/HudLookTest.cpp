@@ -5,6 +5,7 @@
 #include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
 #include "prison/guard/GuardTimerUICanvas.h"
+#include "prison/lunch/LunchTimerUICanvas.h"
 #include "scenes/gameplay/hud/HudLayout.h"
 #include "support/GameTest.h"
 #include "support/LayoutFaults.h"
@@ -34,6 +35,8 @@ void ShowEverything(const UICanvases& hud) {
   hud.CheckAllTheBossItem(true, false, Icons::DoorKey());
   hud.guardTimerUICanvas->guardTimerPanel->SetActive(true);
   hud.guardTimerUICanvas->guardReturnTimeText->SetText("12:59");
+  hud.lunchTimerUICanvas->lunchTimerPanel->SetActive(true);
+  hud.lunchTimerUICanvas->lunchTimerText->SetText("00:41");
   hud.gameplayCanvas->crosshairFillImage->fillAmount = 0.7f;
   hud.gameplayCanvas->ActivateActionBttn(false, false, false);
   hud.hintCanvas->ShowRegularHint("Put your items on the table and the guard will buy them", false, false);

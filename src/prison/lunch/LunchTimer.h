@@ -15,8 +15,7 @@ class LunchTimer : public Component {
   float remainingTime = 0;  ///< Game hours; never below 0.
   // These two are entered in game minutes, and held in game hours once the timer wakes.
   float lunchTimerDuration = 41;
-  /// What is left when the lunch guard sets out. At least the time that his round of the cells takes, or the hall
-  /// opens while the player is still locked in.
+  /// What is left when the lunch guard sets out on his round of the cells, which ends at the player's.
   float triggerLunchGuard = 20;
   bool isWorking = false;
   bool lunchGuardTriggered = false;  ///< In this countdown.

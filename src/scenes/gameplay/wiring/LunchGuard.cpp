@@ -106,7 +106,7 @@ LunchGuardController& BuildLunchGuard(SceneObject& root, ReferenceManager& regis
   animator.lunchGuardController = guard;
   guard.animatorController = animator;
   guard.guardDialog = BuildDialog(object, look.physique.height);
-  // Brisk, so that the last cell is open about when the hall is.
+  // Brisk: the player's cell, his last, is open a few seconds after the hall.
   guard.walkSpeed = 2.2f;
   guard.rotateDuration = 0.5f;
 

@@ -14,7 +14,7 @@
 namespace quillory {
 namespace {
 
-constexpr float kArrowHeight = 1.7f;  ///< Metres over the floor to the arrow's tip.
+constexpr float kArrowHeight = 1.6f;  ///< Metres over the floor to the arrow's tip.
 constexpr float kBobSeconds = 1.6f;
 
 /// Ahead of the counter, at the height of the player's middle, so that he has arrived when he stands beside it.
@@ -22,7 +22,7 @@ Transform& AddTarget(SceneObject& root, const LunchHall& hall) {
   SceneObject& target =
       root.AddChild("LunchGuideTarget", hall.servery.dinerSpot->Position() + kUp * kPlayerCenterHeight);
   SceneObject& arrow = target.AddChild("Arrow", kUp * (kArrowHeight - kPlayerCenterHeight));
-  arrow.Add<MeshRenderer>(GuideArrow().ToModel());
+  arrow.Add<MeshRenderer>(GuideArrow().Scaled(1.4f).ToModel());
   auto& bob = arrow.Add<ClipPlayer>();
   bob.playWhenShown = true;
   const Vec3 rest = arrow.transform.LocalPosition();
