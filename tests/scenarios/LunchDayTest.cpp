@@ -75,8 +75,12 @@ TEST_F(LunchDayTest, FromTheCallToLunchToTheWayBackToTheCell) {
   ASSERT_TRUE(WaitUntil([&] { return Lunch().lunchCardsPanel->IsActive(); }, 1));
   EXPECT_EQ(Time::Scale(), 0);
   Wait(0.6);
-  EXPECT_THAT(LayoutFaults(), IsEmpty());
-  Screenshot("lunch-cards");
+  for (const int width : {960, 1680, 1280}) {
+    SetScreenSize({width, 720});
+    Frames();
+    EXPECT_THAT(LayoutFaults(), IsEmpty()) << width;
+    Screenshot(fmt::format("lunch-cards-{}", width));
+  }
   Press(*Lunch().lunchCardsOKBtn);
   EXPECT_FALSE(Lunch().lunchCardsPanel->IsActive());
   EXPECT_EQ(Time::Scale(), 0) << "the boss's cards follow";

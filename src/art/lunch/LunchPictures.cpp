@@ -32,11 +32,11 @@ Shape Snack(int row, int column) {
 }  // namespace
 
 Sprite Hall() {
-  const Shape stools =
-      MessStool(kRed).At(-0.8f, 0, -0.75f) + MessStool(kBlue).At(0.8f, 0, -0.75f) + MessStool(kYellow).At(0, 0, 0.75f);
+  const Shape stools = MessStool(kRed).At(-0.4f, 0, -0.75f) + MessStool(kBlue).At(0.4f, 0, -0.75f) +
+                       MessStool(kYellow).At(-0.4f, 0, 0.75f) + MessStool(kGreen).At(0.4f, 0, 0.75f);
   const Shape lunch =
-      Meal(kOrange).At(-0.8f, kTableHeight, -0.15f) + Meal(kTeal).Turned(0, 180, 0).At(0.2f, kTableHeight, 0.15f);
-  return Portrait((MessTable().Scaled({0.65f, 1, 1}) + stools + lunch).ToModel(), 30, 28);
+      Meal(kOrange).At(-0.35f, kTableHeight, -0.15f) + Meal(kTeal).Turned(0, 180, 0).At(0.35f, kTableHeight, 0.15f);
+  return Portrait((MessTable().Scaled({0.45f, 1, 1}) + stools + lunch).ToModel(), 35, 32);
 }
 
 Sprite Meal() { return Portrait(quillory::Meal(kOrange).ToModel(), 20, 40); }

@@ -30,7 +30,7 @@ void LunchGuardController::ShowLunchCards() {
 }
 
 void LunchGuardController::OnLunchCardsOK() {
-  Registry().UICanvases->VibrateAndSoundBttn(true);
+  uiCanvases->VibrateAndSoundBttn(true);
   Time::SetScale(1);
   lunchManager->lunchCardsPanel->SetActive(false);
   ShowMeetTheBossCards();
@@ -45,7 +45,7 @@ void LunchGuardController::ShowMeetTheBossCards() {
 
 // The boss's cards close themselves.
 void LunchGuardController::OnMeetTheBossCardsOK() {
-  Registry().UICanvases->VibrateAndSoundBttn(true);
+  uiCanvases->VibrateAndSoundBttn(true);
   Time::SetScale(1);
   SayAReachLine();
   ShowLunchDirectiveLine();
@@ -61,7 +61,7 @@ void LunchGuardController::ShowLunchDirectiveLine() {
 
 Routine LunchGuardController::AfterCards() {
   co_await Seconds(kBeforeTheLine);
-  Registry().UICanvases->hintCanvas->ShowTopHint("Leave your cell to get the lunch!", false, true);
+  uiCanvases->hintCanvas->ShowTopHint("Leave your cell to get the lunch!", false, true);
   Registry().DirectiveLineManager->ActivateDirectiveLine(*lunchManager->directiveLineTarget);
 }
 

@@ -62,8 +62,7 @@ class LunchGuardController : public Component {
   Ref<UICanvases> uiCanvases;
 
   bool isDebug = false;
-  bool lunchDebug = false;
-  float lunchDebugTimeOfDay = 11.3f;
+  float lunchDebugTimeOfDay = 11.3f;  ///< Where `ReadyGuardForTesting` puts the clock.
 
   /// Every inmate's door at once, without a swing.
   void SetAllPrisonerCellDoors(bool state) const;

@@ -33,6 +33,10 @@ void LunchTimer::OnWake() {
 
 void LunchTimer::OnStart() {
   Registry().GuardManager->UpdateGuardReturnTime(0, true);
+  TakeRefs();
+}
+
+void LunchTimer::TakeRefs() {
   lunchTimerUICanvas = Registry().UICanvases->lunchTimerUICanvas;
   dayManager = Registry().DayManager;
   lunchManager = Registry().LunchManager;
@@ -46,7 +50,7 @@ void LunchTimer::ResetTimer() {
 
 void LunchTimer::StartTimerAt(float hours) {
   // The lunch manager may start a lunch from its own start step, before this one's.
-  if (!lunchTimerUICanvas) OnStart();
+  if (!lunchTimerUICanvas) TakeRefs();
   ResetTimer();
   remainingTime = std::max(hours, 0.f);
   isWorking = true;
@@ -58,7 +62,7 @@ void LunchTimer::StartTimerAt(float hours) {
 }
 
 void LunchTimer::SetTimerAt(float hours) {
-  if (!lunchTimerUICanvas) OnStart();
+  if (!lunchTimerUICanvas) TakeRefs();
   ResetTimer();
   remainingTime = std::max(hours, 0.f);
   RefreshText();

@@ -38,6 +38,7 @@ class LunchTimer : public Component {
   void OnStart() override;
   void OnFrame() override;
 
+  void TakeRefs();
   void ResetTimer();
   void RefreshText() const;
   Routine SlideOut();
