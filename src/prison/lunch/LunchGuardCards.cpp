@@ -5,6 +5,7 @@
 #include "core/prefs/PrefsManager.h"
 #include "core/registry/ReferenceManager.h"
 #include "engine/ui/Button.h"
+#include "prison/boss/BossManager.h"
 #include "prison/guard/PlayerBoundsChecker.h"
 #include "prison/lunch/DirectiveLineManager.h"
 #include "prison/lunch/LunchGuardController.h"
@@ -39,7 +40,7 @@ void LunchGuardController::OnLunchCardsOK() {
 void LunchGuardController::ShowMeetTheBossCards() {
   PrefsManager::isMeetTheBossCardsShown = 1;
   Bind(*lunchManager->meetTheBossCardsOKBtn, *this, &LunchGuardController::OnMeetTheBossCardsOK);
-  meetTheBossCards->SetActive(true);
+  Registry().BossManager->getBossTutorial->SetActive(true);
   Time::SetScale(0);
 }
 

@@ -49,9 +49,6 @@ class LunchGuardController : public Component {
   std::string reachCellStr;
   std::string arrestStr;
 
-  /// The boss's own first-time cards, which close themselves on their OK button.
-  Link<SceneObject> meetTheBossCards;
-
   Link<LunchGuardAnimatorController> animatorController;
   Link<LunchManager> lunchManager;
   Link<LunchTimer> lunchTimer;

@@ -68,11 +68,7 @@ void BuildGamePlay(SceneObject& root) {
   const Consumables consumables = BuildConsumables(root, registry);
   SceneObject& vendingMachines = BuildVendingMachines(registry, hall, consumables);
   BuildLunch(root, registry, rooms, hall, lunchFixtures,
-             {.boss = boss.boss,
-              .chef = chef,
-              .vendingMachine = vendingMachines,
-              .bossCards = boss.cards,
-              .bossCardsOK = boss.cardsOKButton});
+             {.boss = boss.boss, .chef = chef, .vendingMachine = vendingMachines, .bossCardsOK = boss.cardsOKButton});
 }
 
 }  // namespace quillory

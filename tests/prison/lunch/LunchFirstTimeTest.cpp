@@ -1,5 +1,6 @@
 #include "core/player/PlayerController.h"
 #include "engine/storage/Preferences.h"
+#include "prison/boss/BossManager.h"
 #include "prison/lunch/DirectiveLineManager.h"
 #include "prison/lunch/LunchGame.h"
 
@@ -10,7 +11,7 @@ class LunchFirstTimeTest : public LunchGame {
  public:
   DirectiveLineManager& Guide() { return *Game().DirectiveLineManager; }
   bool AreTheLunchCardsShown() { return Lunch().lunchCardsPanel->IsActive(); }
-  bool AreTheBossCardsShown() { return LunchGuard().meetTheBossCards->IsActive(); }
+  bool AreTheBossCardsShown() { return Game().BossManager->getBossTutorial->IsActive(); }
   bool IsTheLineShown() { return Guide().directiveLine->IsActive(); }
   /// In the cell, before lunch, with the first-time steps seen as far as the flags say.
   void StartWithSeen(int lunchCards, int bossCards, int line) {

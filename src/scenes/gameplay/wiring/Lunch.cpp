@@ -47,7 +47,6 @@ void BuildLunch(SceneObject& root, ReferenceManager& registry, const CellBlock& 
   LunchGuardController& guard = BuildLunchGuard(root, registry, rooms, hall, fixtures, guests.inmates);
   guard.lunchManager = lunch;
   guard.lunchTimer = timer;
-  guard.meetTheBossCards = guests.bossCards;
   lunch.lunchGuardController = guard;
 
   const LunchCards cards = BuildLunchCardsPanel(root);

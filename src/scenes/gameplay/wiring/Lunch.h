@@ -15,8 +15,7 @@ struct LunchGuests {
   Ref<SceneObject> boss;
   Ref<SceneObject> chef;
   Ref<SceneObject> vendingMachine;
-  /// The boss's first-time cards, which close on their own OK button.
-  Ref<SceneObject> bossCards;
+  /// The OK button of the boss's first-time cards, which close on it.
   Ref<Button> bossCardsOK;
   Inmates inmates;
 };
