@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/state/PrisonerUpgradeType.h"
+#include "engine/math/Random.h"
 #include "engine/scene/Component.h"
 
 namespace quillory {
@@ -58,9 +61,13 @@ class PrisonerController : public Component {
   Ref<PurchaseAble> currentPurchaseAble;
   Ref<PurchaseAbleRefillEnergy> energyRefillPurchaseAble;
   float readyToInteractDelay = 0;  ///< Seconds between holding an offer up and taking taps.
+  /// What he does next and for how long changes nothing in the game, so it is drawn apart from the game's own draws.
+  RandomStream routineRandom{1};
 
   Link<PrisonerCellDoor> prisonerCellDoor;
   Ref<Transform> sitAtLunchTablePosition;  ///< The seat that he took.
+  Ref<Transform> lunchApproachPosition;    ///< Where he stands before he sits down on it.
+  float sitDownDuration = 0.8f;            ///< Seconds to ease between the seat and the place before it.
   /// The lunch hall's game that he offers while seated.
   Link<SceneObject> miniGameInteractableObj;
   Ref<PrisonersManager> prisonersManager;
@@ -88,6 +95,46 @@ class PrisonerController : public Component {
   void SpawnIdle();
   /// The offer to put up, or none once his upgrade is complete.
   Ref<PurchaseAble> GetCurrentPurchaseAble();
+
+ private:
+  void OnEnable() override;
+  void OnStart() override;
+
+  // Walks, each of which ends in its own arrival.
+  void MoveToIdle();
+  void MoveToTrain();
+  void MoveToSell();
+  void MoveToSleep();
+  void MoveToCellFrontForLunch();
+  void MoveToLunchTable();
+  void MoveFromLunchToPrisonCell();
+  void WalkTo(const Transform& place, std::function<void()> onArrival);
+  void HideOffer() const;
+
+  Routine RandomStateSequence();
+  Routine ArriveAtIdle();
+  Routine ArriveAtTraining();
+  Routine ArriveAtSell();
+  Routine ArriveAtBed();
+  Routine ArriveAtCellFront();
+  Routine ArriveAtLunchTable();
+  Routine ArriveBackInCell();
+  Routine StandUp();
+  Routine OfferNext();
+  /// The turn to the place's facing, and the wait that it takes.
+  Routine TurnTo(Quat facing);
+  void SendDebug(std::string_view text) const;
+
+  RoutineSlot sequenceRoutine;
+  RoutineSlot sleepRoutine;
+  RoutineSlot trainRoutine;
+  RoutineSlot moveToSellRoutine;
+  RoutineSlot readyToSellNextItemRoutine;
+  RoutineSlot moveToCellFrontRoutine;
+  RoutineSlot sitAtLunchTableRoutine;
+  RoutineSlot prisonCellReachedRoutine;
+  RoutineSlot idleRoutine;
+  bool isSeated = false;
 };
 
 }  // namespace quillory

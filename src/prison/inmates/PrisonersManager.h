@@ -7,6 +7,7 @@
 
 namespace quillory {
 
+class LunchSitPosManager;
 class PayAnimManager;
 class PrisonerController;
 class PrisonerInteractable;
@@ -14,6 +15,12 @@ class PrisonerInteractable;
 /// Passes what happens in the prison on to every inmate.
 class PrisonersManager : public Component {
  public:
+  /// Where to stand before sitting down on a seat of the lunch hall.
+  struct SeatApproach {
+    Ref<Transform> seat;
+    Ref<Transform> approach;
+  };
+
   /// What the inmates read of `isDebug`.
   static inline AppWide<bool> isDebugActive{false};
 
@@ -23,6 +30,9 @@ class PrisonersManager : public Component {
   Link<PayAnimManager> payAnimManager;
   std::vector<Ref<PrisonerController>> allPrisonerControllers;
   std::vector<Ref<PrisonerInteractable>> allPrisonerInteractables;
+  /// The lunch hall's seats, which the inmates take as their cells are opened.
+  Link<LunchSitPosManager> lunchSitPosManager;
+  std::vector<SeatApproach> seatApproaches;
 
   /// A new morning, the player's sleep, and shortly after the start.
   void InitializePrisoners();
@@ -39,9 +49,14 @@ class PrisonersManager : public Component {
   void OnNewMorningReached();
   /// Prison respect has changed, or the inmates are set up.
   void CalculateDiscountedPrices();
+  /// The place before `seat` from where one sits down on it; the seat itself when it has none.
+  Ref<Transform> ApproachTo(const Ref<Transform>& seat) const;
 
  private:
   void OnStart() override;
+
+  template <class Action>
+  void ForAll(Action action) const;
 };
 
 }  // namespace quillory

@@ -6,6 +6,8 @@
 
 namespace quillory {
 
+class PurchaseAbleItem;
+
 /// Anything in the world that is bought with tissues or cash.
 class PurchaseAble : public Component {
  public:
@@ -16,7 +18,8 @@ class PurchaseAble : public Component {
   std::string name;
   std::string info;
   std::string infoAmount;
-  int discountPercent = 0;  ///< The respect that was last applied.
+  Ref<PurchaseAbleItem> purchaseAbleItem;  ///< What the seller holds up while he offers it.
+  int discountPercent = 0;                 ///< The respect that was last applied.
 
   /// Whether the purchase was made.
   virtual bool OnPurchased() { return false; }
