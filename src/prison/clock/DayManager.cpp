@@ -19,6 +19,7 @@
 #include "prison/guard/AlertVignette.h"
 #include "prison/guard/GuardManager.h"
 #include "prison/guard/GuardTimer.h"
+#include "prison/inmates/PrisonersManager.h"
 #include "prison/tools/BedInteractable.h"
 #include "services/reporting/Reports.h"
 
@@ -87,13 +88,13 @@ void DayManager::WakeThePrison() {
   GuardManager& guard = *Registry().GuardManager;
   guard.ResetGuardDataTo_NormalRound();
   guard.InitializeGuard(true);
-  // The inmates begin their day here, once they are in the prison.
+  Registry().PrisonersManager->InitializePrisoners();
   EventManager::ToggleFoodOnPlate(true);
 }
 
 void DayManager::SleepTimeReached() {
   Registry().GuardManager->OnDayEnded();
-  // The inmates go to bed here, once they are in the prison.
+  Registry().PrisonersManager->OnSleepTimeReached();
   Registry().GuardManager->guardTimer->alertVignette->StopAlertCheck();
   Registry().InteractionManager->ResetRaycast();
   ReportDesignEvent(fmt::format("Day_SLEEP_Time_Reached_{}", PrefsManager::currentDay.Get()));

@@ -19,6 +19,7 @@
 #include "prison/guard/GuardTimer.h"
 #include "prison/guard/PlayerBoundsChecker.h"
 #include "prison/guard/PlayerCellDoor.h"
+#include "prison/inmates/PrisonersManager.h"
 #include "prison/speech/Dialog.h"
 
 namespace quillory {
@@ -67,7 +68,7 @@ void GuardController::WalkToPlayerCell() {
   moveOnPath->OnReachEnd = [this] { OnReachingCellFront(); };
   moveOnPath->MoveOnThisPath(*path_ToCellFront, false);
   animatorController->SetAnimatorTo_Walk();
-  // On a short round the inmates who sell go back to their routine here, once they are in the prison.
+  if (guardState == GuardState::ShortRound) Registry().PrisonersManager->OnGuardArrived();
 }
 
 void GuardController::OnReachingCellFront() {
@@ -127,7 +128,9 @@ void GuardController::LeaveFromPlayerCell() {
   reachedCellFront = false;
   guardTimer->alertVignette->StopAlertCheck();
   guardManager->playerCellDoor->SetPlayerBoundCollider(false);
-  // After a normal round by day the inmates go to their selling spots here, once they are in the prison.
+  if (guardState == GuardState::NormalRound && GameConstants::isDayActive && PrefsManager::tutorialCompleted == 1) {
+    Registry().PrisonersManager->OnSellReady();
+  }
   moveOnPath->SetSpeed(walkSpeed);
   moveOnPath->OnReachEnd = [this] { OnLeaveFromCellDone(); };
   moveOnPath->MoveOnThisPath(*path_LeaveFromCell, false);

@@ -17,6 +17,7 @@
 #include "prison/guard/GuardTimer.h"
 #include "prison/guard/PlayerBoundsChecker.h"
 #include "prison/guard/PlayerCellDoor.h"
+#include "prison/inmates/PrisonersManager.h"
 #include "prison/table/NegotiateCanvas.h"
 #include "prison/table/TableManager.h"
 #include "services/reporting/Reports.h"
@@ -67,7 +68,7 @@ void GuardManager::InitializeGuard(bool initOnLoad) {
     if (!GameConstants::isDayActive) return;
     if (currentGuardState == GuardState::ShortRound) {
       playerCellDoor->OpenDoor(false, false);
-      // The inmates go to their selling spots here, once they are in the prison.
+      Registry().PrisonersManager->OnSellReady();
     }
   } else {
     currentGuardState = guard.guardState = GuardState::NormalRound;
