@@ -1,6 +1,9 @@
 #include "scenes/gameplay/GamePlay.h"
 
+#include <algorithm>
+
 #include "core/registry/ReferenceManager.h"
+#include "prison/inmates/PrisonersManager.h"
 #include "scenes/Services.h"
 #include "scenes/gameplay/hud/Hud.h"
 #include "scenes/gameplay/loot/Loot.h"
@@ -19,6 +22,7 @@
 #include "scenes/gameplay/wiring/Dish.h"
 #include "scenes/gameplay/wiring/Energy.h"
 #include "scenes/gameplay/wiring/Guard.h"
+#include "scenes/gameplay/wiring/Inmates.h"
 #include "scenes/gameplay/wiring/Interaction.h"
 #include "scenes/gameplay/wiring/Lunch.h"
 #include "scenes/gameplay/wiring/LunchFixtures.h"
@@ -63,12 +67,15 @@ void BuildGamePlay(SceneObject& root) {
   BuildGuard(root, registry, rooms);
   BuildOutcome(root, registry, rooms.playerCell, *underground.ladderSpot);
   const LunchFixtures lunchFixtures = BuildLunchFixtures(rooms, hall);
+  BuildInmates(root, registry, rooms, hall, lunchFixtures);
   const BossParts boss = BuildBoss(root, registry, hall);
   const Ref<SceneObject> chef = BuildChef(root, hall.servery);
   const Consumables consumables = BuildConsumables(root, registry);
   SceneObject& vendingMachines = BuildVendingMachines(registry, hall, consumables);
-  BuildLunch(root, registry, rooms, hall, lunchFixtures,
-             {.boss = boss.boss, .chef = chef, .vendingMachine = vendingMachines, .bossCardsOK = boss.cardsOKButton});
+  LunchGuests guests{
+      .boss = boss.boss, .chef = chef, .vendingMachine = vendingMachines, .bossCardsOK = boss.cardsOKButton};
+  std::ranges::copy(registry.PrisonersManager->allPrisonerControllers, guests.inmates.begin());
+  BuildLunch(root, registry, rooms, hall, lunchFixtures, guests);
 }
 
 }  // namespace quillory

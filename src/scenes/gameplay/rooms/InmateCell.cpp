@@ -97,7 +97,7 @@ InmateCell BuildInmateCell(SceneObject& block, Trade trade, const Spot& front) {
       .shell = shell,
       .idleSpot = Mark(cell, "IdleSpot", {{0.6f, 0, 1.1f}, 180}),
       .trainingSpot = Mark(cell, "TrainingSpot", {{0, 0, 2.6f}, 180}),
-      .sellSpot = Mark(cell, "SellSpot", {{1.3f, 0, -0.9f}, 180}),
+      .sellSpot = Mark(cell, "SellSpot", {{1.1f, 0, 0.45f}, 180}),
       .bedside = Mark(cell, "Bedside", {{-0.8f, 0, 4}, 90}),
       .mattress = Mark(cell, "Mattress", {kBedSpot.position + Vec3(kCotSize.z / 2, kCotSize.y, 0), 180}),
       .walk = {Mark(cell, "Walk", {{-0.5f, 0, 1.3f}}), Mark(cell, "Walk", {{-0.5f, 0, 4.1f}}),

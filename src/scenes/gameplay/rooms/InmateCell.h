@@ -13,7 +13,7 @@ struct InmateCell {
   CellShell shell;
   Ref<Transform> idleSpot;
   Ref<Transform> trainingSpot;
-  Ref<Transform> sellSpot;  ///< In the corridor, clear of the door's swing.
+  Ref<Transform> sellSpot;  ///< Just inside the bars beside the door, which stays shut while he sells through them.
   Ref<Transform> bedside;
   Ref<Transform> mattress;  ///< The middle of its top; forward is towards the feet.
   std::vector<Ref<Transform>> walk;
