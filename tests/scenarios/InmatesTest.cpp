@@ -1,0 +1,135 @@
+#include <map>
+#include <set>
+
+#include "engine/render/Camera.h"
+#include "prison/guard/GuardInteractable.h"
+#include "scenarios/InmateScenario.h"
+
+namespace quillory {
+namespace {
+
+using testing::IsSupersetOf;
+
+/// Their days and nights in the cells, and their sales between two visits of the guard.
+class InmatesTest : public InmateScenario {
+ public:
+  /// Plays on for that long and tells what each did meanwhile, failing wherever one slid or left his cell.
+  std::map<std::string, std::set<std::string>> WatchThemFor(double seconds) {
+    std::map<std::string, std::set<std::string>> done;
+    std::map<const PrisonerController*, Vec3> last;
+    for (double watched = 0; watched < seconds; watched += kFrame) {
+      Frames();
+      for (const Ref<PrisonerController>& inmate : Inmates().allPrisonerControllers) {
+        const std::string state = StateOf(*inmate);
+        done[inmate->object.name].insert(state);
+        const Vec3 feet = inmate->transform.Position();
+        const float speed = Distance(Flat(feet), Flat(last.try_emplace(inmate.Get(), feet).first->second)) / kFrame;
+        last[inmate.Get()] = feet;
+        // Slower than that, a walk that brakes to a stop is the last of a stride.
+        EXPECT_TRUE(speed < 0.6f || state == "Walk") << inmate->object.name << " slides in " << state;
+        EXPECT_GT(InCell(*inmate).z, 0.2f) << inmate->object.name << " is out of his cell";
+      }
+    }
+    return done;
+  }
+  /// His place as his cell sees it: the bars at z = 0, and inside at +z.
+  static Vec3 InCell(const PrisonerController& inmate) {
+    return inmate.spawnPosition->object.Parent()->transform.PointToLocal(inmate.transform.Position());
+  }
+  /// From the corridor between the bars of his cell, for a picture.
+  void LookInto(const PrisonerController& inmate, Vec3 fromCell) {
+    const Transform& cell = inmate.spawnPosition->object.Parent()->transform;
+    Camera::Live()->transform.SetPose(
+        cell.PointToWorld(fromCell),
+        LookRotation(inmate.transform.Position() + kUp * 0.6f - cell.PointToWorld(fromCell)));
+  }
+  /// The guard's tap on an empty table: he leaves at once, and they come to sell.
+  void LetTheGuardLeaveANormalRound() {
+    SendTheGuard();
+    Wait(1.5);
+    WalkTo({0.1f, 0, 0.9f});
+    LookAt(*Patrol().guardInteractable);
+    TapAction();
+    WaitUntilHeHasLeft();
+  }
+};
+
+TEST_F(InmatesTest, ByDayEachKeepsToHisCellAndTakesTurnsToIdleWalkAndTrain) {
+  BeginTheDay();
+  const auto done = WatchThemFor(75);
+  for (const Ref<PrisonerController>& inmate : Inmates().allPrisonerControllers) {
+    EXPECT_THAT(done.at(inmate->object.name), IsSupersetOf({"Idle", "Walk", "Train"})) << inmate->object.name;
+  }
+  PrisonerController& builder = Inmate(PrisonerUpgradeType::MaxEnergy);
+  PrisonerController& tailor = Inmate(PrisonerUpgradeType::BackpackCapacity);
+  ASSERT_TRUE(WaitUntil([&] { return StateOf(builder) == "Train"; }, 60));
+  Wait(1.5);
+  LookInto(builder, {1.3f, 1.55f, -0.35f});
+  Screenshot("inmates-training-curls");
+  ASSERT_TRUE(WaitUntil([&] { return StateOf(tailor) == "Train"; }, 60));
+  Wait(1.5);
+  LookInto(tailor, {1.3f, 1.55f, -0.35f});
+  Screenshot("inmates-training-squats");
+}
+
+TEST_F(InmatesTest, AtSleepTimeTheyWalkToBedAndLieDownAndAStartAtNightFindsThemAsleep) {
+  BeginTheDay(21.95f);
+  ASSERT_TRUE(WaitUntil([&] { return !GameConstants::isDayActive; }, 10));
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return std::ranges::all_of(Inmates().allPrisonerControllers,
+                                   [&](const auto& inmate) { return StateOf(*inmate) == "Asleep"; });
+      },
+      25));
+  for (const Ref<PrisonerController>& inmate : Inmates().allPrisonerControllers) {
+    EXPECT_TRUE(IsAt(*inmate, *inmate->sleepPosition)) << inmate->object.name;
+    const Transform& hips = inmate->animatorController->npcAnimator->object.FindChild("Hips")->transform;
+    EXPECT_NEAR(hips.Position().y, inmate->instantSleepPosition->Position().y + 0.13f, 0.05f) << "on his mattress";
+  }
+  Wait(3);
+  LookInto(Inmate(PrisonerUpgradeType::Tool), {0.6f, 1.7f, 1.8f});
+  Screenshot("inmates-asleep");
+
+  PreparePreferences([](Preferences& store) { store.SetFloat(PrefsManager::timeOfDay.key, 2); });
+  Game();
+  Wait(0.5);
+  for (const Ref<PrisonerController>& inmate : Inmates().allPrisonerControllers) {
+    EXPECT_TRUE(IsAt(*inmate, *inmate->instantSleepPosition, 0.01f)) << inmate->object.name;
+    EXPECT_EQ(StateOf(*inmate), "AsleepInBed") << inmate->object.name;
+  }
+}
+
+TEST_F(InmatesTest, TheyOfferTheirUpgradesFromTheGuardsLeavingAfterANormalRoundUntilHeNextArrives) {
+  BeginTheDay();
+  LetTheGuardLeaveANormalRound();
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return std::ranges::all_of(Inmates().allPrisonerControllers, [&](const auto& inmate) {
+          return inmate->isSelling && IsAt(*inmate, *inmate->sellPosition) &&
+                 inmate->prisonerInteractableObj->IsActive();
+        });
+      },
+      20));
+  Wait(2);
+  for (const Ref<PrisonerController>& inmate : Inmates().allPrisonerControllers) {
+    EXPECT_EQ(StateOf(*inmate), "Offer") << inmate->object.name;
+    EXPECT_TRUE(inmate->currentPurchaseAble->purchaseAbleItem->itemMesh->IsActive()) << inmate->object.name;
+    EXPECT_TRUE(inmate->prisonerCellDoor->isClosed) << "he sells through the bars";
+  }
+
+  SendTheGuard();
+  Wait(1);
+  for (const Ref<PrisonerController>& inmate : Inmates().allPrisonerControllers) {
+    EXPECT_FALSE(inmate->isSelling) << inmate->object.name;
+    EXPECT_FALSE(inmate->prisonerInteractableObj->IsActive()) << inmate->object.name;
+    EXPECT_FALSE(inmate->currentPurchaseAble->purchaseAbleItem->itemMesh->IsActive()) << inmate->object.name;
+  }
+  const auto done = WatchThemFor(20);
+  for (const Ref<PrisonerController>& inmate : Inmates().allPrisonerControllers) {
+    EXPECT_FALSE(done.at(inmate->object.name).contains("Offer")) << inmate->object.name;
+    EXPECT_FALSE(IsAt(*inmate, *inmate->sellPosition)) << inmate->object.name << " is back at his routine";
+  }
+}
+
+}  // namespace
+}  // namespace quillory
