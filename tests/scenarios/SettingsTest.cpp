@@ -144,7 +144,8 @@ TEST_F(SettingsTest, DamagedSettingsAreTakenForTheNearestSoundOnes) {
 }
 
 TEST_F(SettingsTest, EachTierDrawsMoreThanTheOneBelow) {
-  Game();
+  // The inmates walk about between the pictures, and the shadow of one may be in sight in one picture only.
+  Named("Inmates").SetActive(false);
   RenderStats below;
   for (const auto& [name, tier] : {std::pair{"low", &Settings().lowGraphicsToggle},
                                    {"medium", &Settings().mediumGraphicsToggle},

@@ -98,10 +98,12 @@ const Room kRooms[] = {
 class WalkTest : public GameTest {
  public:
   /// The pushes take hours of game time: the guard would arrest whoever is out of his cell meanwhile, and lunch would
-  /// open the doors.
+  /// open the doors. The inmates would be in the way in their cells, and not where they were when the obstacles were
+  /// taken down.
   void SetUp() override {
     Game().GuardManager->isGuardOffDebug = true;
     Game().LunchManager->SetEnabled(false);
+    Named("Inmates").SetActive(false);
   }
 
   void SetDoors(bool areOpen) {
