@@ -104,6 +104,23 @@ TEST_F(InmateTradeTest, TheTissueRollsRiseIntoViewAndJumpToTheSeller) {
   EXPECT_TRUE(WaitUntil([&] { return IsOffering(tailor); }, 2));
 }
 
+TEST_F(InmateTradeTest, TheGuardsArrivalDuringThePaymentSendsTheSellerBackToHisRoundOnHisFeet) {
+  BeginSelling(100);
+  PrisonerController& cook = Inmate(PrisonerUpgradeType::RefillEnergy);
+  StandBefore(cook);
+  TapAction();
+  Wait(2.8);  // Of 3.1 s: he has set off when the last roll lands.
+  ASSERT_TRUE(IsPaying());
+  Inmates().OnGuardArrived();
+  ASSERT_TRUE(WaitUntil([&] { return !IsPaying(); }, 1));
+  Frames(20);
+  EXPECT_FALSE(cook.isSelling);
+  EXPECT_FALSE(cook.prisonerInteractableObj->IsActive());
+  ASSERT_TRUE(cook.isWalking);
+  EXPECT_EQ(StateOf(cook), "Walk");
+  EXPECT_TRUE(WaitUntil([&] { return !IsAt(cook, *cook.sellPosition); }, 15)) << "off to his round";
+}
+
 TEST_F(InmateTradeTest, ASellerWhoseUpgradeIsCompleteStopsSellingForGood) {
   PreparePreferences([](Preferences& store) { store.SetInt(PrefsManager::currentBackpackUpgrade.key, 4); });
   BeginSelling(1000);

@@ -82,7 +82,8 @@ void PrisonerInteractable::OnPaySequenceComplete() {
   if (currentPurchaseAble && currentPurchaseAble->purchaseAbleItem) {
     currentPurchaseAble->purchaseAbleItem->SetUpMeshIK(false, *seller.handsIKs);
   }
-  seller.SetIdle();
+  // The guard may have sent him off meanwhile, and a walker is not stood still.
+  seller.isWalking ? seller.SetPrisonersInteractable(false) : seller.SetIdle();
   Registry().PlayerController->UnFreezePlayer();
   ShowJoystick(true);
   if (seller.prisonerUpgradeType == PrisonerUpgradeType::Tool) Registry().ToolsManager->TakeUpgradedToolInHand();
