@@ -86,7 +86,7 @@ Ware RopeCoil(Color rope, int turns) {
   Shape coil;
   for (int i = 0; i < turns; ++i) {
     const float spread = static_cast<float>(i) - 0.5f * static_cast<float>(turns - 1);
-    coil += Torus(0.14f, 0.02f, 14, 5).Turned(90, 0, 7 * spread).At(0.012f * spread, 0, 0.006f * spread);
+    coil += Torus(0.14f, 0.026f, 14, 5).Turned(90, 0, 7 * spread).At(0.012f * spread, 0, 0.006f * spread);
   }
   const Shape binding = Cylinder(0.028f, 0.07f, 8).Turned(90, 0, 0).At(0, 0.14f, 0);
   const Shape end = Tube({{0.02f, -0.13f, 0.02f}, {0.05f, -0.22f, 0.04f}, {0.04f, -0.3f, 0.03f}}, 0.018f, 5);
@@ -117,8 +117,8 @@ Ware EnergyDrinks(Color can, int count) {
 Ware MealTray(Color tray, bool isHeaped) {
   Shape meal = Meal(tray);
   if (isHeaped) meal += Sphere(0.05f, 8).Scaled({1, 0.6f, 1}).Painted(kOrange).At(-0.02f, 0.05f, -0.02f);
-  // Tipped up a little towards whoever it is shown to.
-  return HeldBySides(meal.Turned(-25, 0, 0), 0.24f, 0.01f);
+  // Tipped towards whoever it is shown to, who looks at it from about as high.
+  return HeldBySides(meal.Turned(55, 0, 0), 0.24f, 0.01f);
 }
 
 Ware HeldTool(const ToolModel& tool) {

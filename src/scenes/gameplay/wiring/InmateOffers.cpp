@@ -105,7 +105,7 @@ void AddMaxEnergyOffers(const Seller& seller) {
 
 void AddBackpackOffers(const Seller& seller) {
   PrisonerController& inmate = seller.inmate;
-  const Color bags[] = {kRed, kTeal, kOlive, kNavy, kOrange};
+  const Color bags[] = {kRed, kTeal, kOlive, kNavy, kPurple};
   for (size_t level = 0; level < kBackpackOffers.size(); ++level) {
     const float size = 0.8f + 0.1f * static_cast<float>(level);
     auto& offer =
@@ -118,7 +118,8 @@ void AddBackpackOffers(const Seller& seller) {
 
 void AddAgilityOffers(const Seller& seller) {
   PrisonerController& inmate = seller.inmate;
-  const Color colours[] = {kRed, kPine, kBlue, kOak, kGreen, kYellow};
+  // Shoes and ropes by turns, each in a colour that shows against the overalls.
+  const Color colours[] = {kRed, kTeal, kBlue, kPurple, kGreen, kPink};
   for (size_t level = 0; level < kAgilityOffers.size(); ++level) {
     const int turns = 3 + static_cast<int>(level) / 2;
     const Ware ware = level % 2 == 0 ? RunningShoes(colours[level], kPorcelain) : RopeCoil(colours[level], turns);
