@@ -7,7 +7,8 @@
 
 namespace quillory {
 
-/// The five inmates in their cells, each selling his upgrade, and the tissue rolls that pay them.
+/// The five inmates in their cells, each selling his upgrade, and the tissue rolls that pay them. The registry's
+/// PrisonersManager lists them by Trade, as `lunchFixtures` lists their doors.
 void BuildInmates(SceneObject& root, ReferenceManager& registry, const CellBlock& rooms, const LunchHall& hall,
                   const LunchFixtures& lunchFixtures);
 
