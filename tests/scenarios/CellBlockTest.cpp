@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -82,6 +83,10 @@ TEST_F(CellBlockTest, EveryRoomIsBrightByDayAndReadableByNight) {
 
 TEST_F(CellBlockTest, EveryViewLeavesRoomInTheBudgetForPeopleAndTheHud) {
   constexpr RenderStats kReserved{.drawCalls = 25, .triangles = 29'000};
+  // The rooms alone: the people are what the room is left for.
+  for (Animator* figure : Root().FindAllInChildren<Animator>()) {
+    if (figure->object.name == "Body") figure->object.SetActive(false);
+  }
   const std::pair<GraphicsQuality, RenderStats> budgets[] = {{GraphicsQuality::Low, {150, 100'000}},
                                                              {GraphicsQuality::High, {300, 200'000}}};
   SetScreenSize({168, 72});

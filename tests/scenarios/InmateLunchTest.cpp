@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/render/Camera.h"
+#include "prison/lunch/LunchManager.h"
 #include "prison/lunch/LunchSitPosManager.h"
 #include "prison/lunch/PrisonerCellDoor.h"
 #include "scenarios/InmateScenario.h"
@@ -8,11 +9,16 @@
 namespace quillory {
 namespace {
 
-/// Lunch as the lunch side runs it: the countdown's start, each cell opened in turn, and the wrap-up.
+/// Lunch as the lunch side runs it: the countdown's start, each cell opened in turn, and the wrap-up. The inmates' part
+/// is played here step by step, with the lunch manager itself switched off.
 class InmateLunchTest : public InmateScenario {
  public:
+  void BeginTheDayWithoutLunch(float hour) {
+    BeginTheDay(hour);
+    Game().LunchManager->SetEnabled(false);
+  }
   void StartLunch() {
-    BeginTheDay(11.3f);
+    BeginTheDayWithoutLunch(10);
     PrefsManager::isLunchActive = 1;
     The<LunchCellDoor>().OpenDoor(false);
     Inmates().OnLunchTimerStarted();
@@ -79,7 +85,7 @@ TEST_F(InmateLunchTest, EachWalksToASeatOfHisOwnSitsOnItAndGoesBackBehindHisShut
 }
 
 TEST_F(InmateLunchTest, AGameStartedDuringLunchFindsThemSeatedAndWithoutASeatOneStaysPut) {
-  BeginTheDay(13);
+  BeginTheDayWithoutLunch(10);
   PrefsManager::isLunchActive = 1;
   std::vector<Ref<Transform>> seats;
   for (const Ref<PrisonerController>& inmate : Inmates().allPrisonerControllers)

@@ -14,6 +14,7 @@
 #include "prison/loot/ItemManager.h"
 #include "support/GameTest.h"
 #include "support/LayoutFaults.h"
+#include "support/LunchServed.h"
 #include "support/Reported.h"
 
 namespace quillory {
@@ -43,8 +44,7 @@ class VendingTest : public GameTest {
  public:
   void BeginAtLunch(float cash) {
     PreparePreferences([cash](Preferences& prefs) {
-      prefs.SetInt(PrefsManager::isFirstTime.key, 1);
-      prefs.SetInt(PrefsManager::isLunchActive.key, 1);
+      ServeLunch(prefs);
       prefs.SetFloat(PrefsManager::playerCash.key, cash);
     });
     Game().GuardManager->isGuardOffDebug = true;
