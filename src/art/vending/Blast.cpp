@@ -130,8 +130,8 @@ void AddFuseSparks(SceneObject& object) {
 
 void AddGlowStickLight(SceneObject& object) {
   auto& light = object.Add<Light>();
-  light.color = Color::Hex(0x3cff46);  // Purer than the tube, or the earth's own red would turn it yellow.
-  light.intensity = 2.4f;
+  light.color = Color::Hex(0x55ff6a);  // Greener than the tube, or the earth's own red would turn it yellow.
+  light.intensity = 1.6f;
   light.range = 6.5f;
 
   ParticleStyle haze;
