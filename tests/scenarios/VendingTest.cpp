@@ -12,6 +12,8 @@
 #include "prison/energy/EnergyDisplayController.h"
 #include "prison/guard/GuardManager.h"
 #include "prison/loot/ItemManager.h"
+#include "prison/lunch/LunchManager.h"
+#include "prison/lunch/LunchTimer.h"
 #include "support/GameTest.h"
 #include "support/LayoutFaults.h"
 #include "support/LunchServed.h"
@@ -158,11 +160,35 @@ TEST_F(VendingTest, TheMachinesTakeLittleOfTheHallsBudget) {
 
 TEST_F(VendingTest, TheMachinesSellNothingBeforeTheHallOpensOrToAPlayerWhoCannotPayOrCarryIt) {
   BeginAtLunch(20);
+  LunchTimer& countdown = *Game().LunchManager->lunchTimer;
+  const struct {
+    int lunch;
+    float hoursToGo;
+  } closed[] = {{0, 0}, {1, 0.2f}};
+  for (const auto& [lunch, hoursToGo] : closed) {
+    PrefsManager::isLunchActive = lunch;
+    countdown.remainingTime = hoursToGo;
+    WalkTo(Machine(UseablesType::Dynamite).transform.Position() +
+           Machine(UseablesType::Dynamite).transform.Forward() * -1.6f);
+    LookAt(Machine(UseablesType::Dynamite));
+    Wait(0.5);
+    EXPECT_FALSE(Panel().IsShown()) << "lunch " << lunch << ", " << hoursToGo << " h to go";
+    Face(Facing().y + 180);
+    Wait(0.2);
+  }
+
+  // Offered while the hall was open, and pressed after it closed.
+  PrefsManager::isLunchActive = 1;
+  countdown.remainingTime = 0;
+  LookAt(Machine(UseablesType::Dynamite));
+  Wait(0.5);
+  ASSERT_TRUE(Panel().IsShown());
   PrefsManager::isLunchActive = 0;
-  Buy(UseablesType::Dynamite);
+  Press("PurchasePanel/Buy");
   Wait(2.2);
   EXPECT_EQ(PrefsManager::playerCash, 20);
   EXPECT_EQ(PrefsManager::GetCurrentUseableAmount(UseablesType::Dynamite), 0);
+  EXPECT_FALSE(Named("DynamiteMachine/Can").IsActiveSelf());
 
   PrefsManager::isLunchActive = 1;
   PrefsManager::SetCurrentUseableAmount(UseablesType::Dynamite, 2);

@@ -1,22 +1,15 @@
 #include "prison/consumables/VendingMachineInteractable.h"
 
 #include "core/panels/UICanvases.h"
-#include "core/prefs/PrefsManager.h"
 #include "core/registry/ReferenceManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/animation/Animated.h"
 #include "engine/tween/Sequence.h"
+#include "prison/boss/LunchHallOpen.h"
 #include "prison/consumables/UseablesPurchasable.h"
 #include "prison/decor/PurchaseUICanvas.h"
-#include "prison/lunch/LunchManager.h"
 
 namespace quillory {
-
-bool VendingMachineInteractable::IsHallOpen() {
-  if (PrefsManager::isLunchActive != 1) return false;
-  const LunchManager* lunch = Registry().LunchManager.Get();
-  return !lunch || !lunch->isLunchTimerActive();  // Without a lunch manager there is no countdown to wait for.
-}
 
 void VendingMachineInteractable::OnStart() {
   refMan = ReferenceManager::Instance.Get();
@@ -26,18 +19,21 @@ void VendingMachineInteractable::OnStart() {
 }
 
 void VendingMachineInteractable::OnRaycastHit() {
+  // Before the hall opens, and while it empties after lunch, it is a machine like any other.
+  if (!IsLunchHallOpen()) return;
   Interactable::OnRaycastHit();
   purchaseUICanvas->Offer(
       *purchaseAble, *this, [this] { OnPurchaseClicked(); }, picture);
 }
 
 void VendingMachineInteractable::OnRaycastExit() {
+  // Whether or not the hall is still open: a panel offered before it closed goes with the look.
   Interactable::OnRaycastExit();
   purchaseUICanvas->Withdraw();
 }
 
 void VendingMachineInteractable::OnPurchaseClicked() {
-  if (!canInteract || !IsHallOpen() || !purchaseAble->IsPurchasable()) return;
+  if (!canInteract || !IsLunchHallOpen() || !purchaseAble->IsPurchasable()) return;
   routine.Restart(*this, Dispense());
 }
 

@@ -29,9 +29,6 @@ class VendingMachineInteractable : public Interactable {
   Quat Rot;
   Sprite picture;  ///< Of the product, for the panel.
 
-  /// Lunch is on and its countdown over: the hall's activities are open.
-  static bool IsHallOpen();
-
   void OnRaycastHit() override;
   void OnRaycastExit() override;
   /// The panel's button.
