@@ -4,7 +4,6 @@
 #include "core/prefs/PrefsManager.h"
 #include "core/registry/EventManager.h"
 #include "core/registry/ReferenceManager.h"
-#include "core/sound/SoundManager.h"
 #include "engine/animation/Animator.h"
 #include "prison/boss/LunchHallOpen.h"
 
@@ -33,7 +32,6 @@ void ChefInteractable::Eat() {
   PrefsManager::chefLunch = 1;
   foodish->SetActive(false);
   EventManager::GainEnergy(kMealEnergy);
-  Registry().SoundManager->PlayEatVocalSound();
 }
 
 Routine ChefInteractable::HandOut() {
