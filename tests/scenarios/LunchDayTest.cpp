@@ -1,5 +1,6 @@
 #include "core/hints/Hint.h"
 #include "core/hints/HintCanvas.h"
+#include "core/panels/UICanvas.h"
 #include "core/panels/UICanvases.h"
 #include "engine/animation/Animator.h"
 #include "engine/text/Label.h"
@@ -72,7 +73,7 @@ TEST_F(LunchDayTest, FromTheCallToLunchToTheWayBackToTheCell) {
   EXPECT_EQ(PrefsManager::isPlayerArrested, 0);
 
   // A newcomer is told what lunch is, and shown the way.
-  ASSERT_TRUE(WaitUntil([&] { return Lunch().lunchCardsPanel->IsActive(); }, 1));
+  ASSERT_TRUE(WaitUntil([&] { return Lunch().lunchCardsPanel->object.IsActive(); }, 1));
   EXPECT_EQ(Time::Scale(), 0);
   Wait(0.6);
   for (const int width : {960, 1680, 1280}) {
@@ -82,7 +83,7 @@ TEST_F(LunchDayTest, FromTheCallToLunchToTheWayBackToTheCell) {
     Screenshot(fmt::format("lunch-cards-{}", width));
   }
   Press(*Lunch().lunchCardsOKBtn);
-  EXPECT_FALSE(Lunch().lunchCardsPanel->IsActive());
+  EXPECT_FALSE(Lunch().lunchCardsPanel->object.IsActive());
   EXPECT_EQ(Time::Scale(), 0) << "the boss's cards follow";
   Wait(0.6);
   Press(*Lunch().meetTheBossCardsOKBtn);

@@ -1,6 +1,7 @@
 // The lunch guard's first-time steps: the lunch cards, the boss's cards and the guide line to the hall. Each flag is
 // written before its step shows, so that a step is never shown twice, even to a player who quits in the middle of it.
 #include "core/hints/HintCanvas.h"
+#include "core/panels/UICanvas.h"
 #include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
 #include "core/registry/ReferenceManager.h"
@@ -26,14 +27,17 @@ void Bind(Button& button, LunchGuardController& guard, void (LunchGuardControlle
 void LunchGuardController::ShowLunchCards() {
   PrefsManager::isLunchCardsShown = 1;
   Bind(*lunchManager->lunchCardsOKBtn, *this, &LunchGuardController::OnLunchCardsOK);
-  lunchManager->lunchCardsPanel->SetActive(true);
+  // A modal panel: the HUD gives way to it, so that nothing else opens and starts time again underneath.
+  uiCanvases->NewCanvasState(*lunchManager->lunchCardsPanel, true, true, false);
+  // The objective panel hides here, once the objectives are in the game.
   Time::SetScale(0);
 }
 
 void LunchGuardController::OnLunchCardsOK() {
   uiCanvases->VibrateAndSoundBttn(true);
   Time::SetScale(1);
-  lunchManager->lunchCardsPanel->SetActive(false);
+  uiCanvases->NewCanvasState(*lunchManager->lunchCardsPanel, false, true, false);
+  // The objective panel comes back here, once the objectives are in the game.
   ShowMeetTheBossCards();
 }
 

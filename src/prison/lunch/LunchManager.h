@@ -19,6 +19,7 @@ class LunchSitPosManager;
 class LunchTimer;
 class PrisonersManager;
 class ReferenceManager;
+class UICanvas;
 
 /// Takes the prison to lunch once a day: the countdown, the cells opened, the hall's activities, and the way back.
 class LunchManager : public Component {
@@ -43,7 +44,7 @@ class LunchManager : public Component {
   Link<LunchSitPosManager> lunchSitPosManager;
 
   // The first-time cards.
-  Link<SceneObject> lunchCardsPanel;
+  Link<UICanvas> lunchCardsPanel;
   Link<Button> lunchCardsOKBtn;
   Link<Button> meetTheBossCardsOKBtn;
 

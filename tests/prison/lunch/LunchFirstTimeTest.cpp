@@ -1,3 +1,5 @@
+#include "core/interaction/GameplayCanvas.h"
+#include "core/panels/UICanvas.h"
 #include "core/player/PlayerController.h"
 #include "engine/storage/Preferences.h"
 #include "prison/boss/BossManager.h"
@@ -10,7 +12,7 @@ namespace {
 class LunchFirstTimeTest : public LunchGame {
  public:
   DirectiveLineManager& Guide() { return *Game().DirectiveLineManager; }
-  bool AreTheLunchCardsShown() { return Lunch().lunchCardsPanel->IsActive(); }
+  bool AreTheLunchCardsShown() { return Lunch().lunchCardsPanel->object.IsActive(); }
   bool AreTheBossCardsShown() { return Game().BossManager->getBossTutorial->IsActive(); }
   bool IsTheLineShown() { return Guide().directiveLine->IsActive(); }
   /// In the cell, before lunch, with the first-time steps seen as far as the flags say.
@@ -41,6 +43,8 @@ TEST_F(LunchFirstTimeTest, EachLunchShowsTheFirstStepNotYetSeenAndMarksItSeen) {
     EXPECT_EQ(AreTheBossCardsShown(), showsBossCards);
     EXPECT_EQ(IsTheLineShown(), showsLine);
     EXPECT_EQ(Time::Scale(), showsLunchCards || showsBossCards ? 0 : 1) << "the cards hold the game";
+    EXPECT_EQ(Game().GameplayCanvas->object.IsActive(), !showsLunchCards && !showsBossCards)
+        << "and the HUD gives way to them, its settings too";
     EXPECT_EQ(PrefsManager::isLunchCardsShown, 1);
     EXPECT_EQ(PrefsManager::isMeetTheBossCardsShown, lunchCards == 0 ? 0 : 1);
     EXPECT_EQ(PrefsManager::isLunchDirLineShown, bossCards == 0 ? 0 : 1);

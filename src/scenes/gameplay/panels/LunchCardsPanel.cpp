@@ -4,7 +4,6 @@
 #include "art/ui/Icons.h"
 #include "art/ui/Panel.h"
 #include "engine/ui/Layout.h"
-#include "prison/speech/PopPanel.h"
 #include "scenes/PanelWiring.h"
 
 namespace quillory {
@@ -38,12 +37,7 @@ LunchCards BuildLunchCardsPanel(SceneObject& parent) {
   TextButton ok = AddButton(panel.window, Icons::Tick(), "OK", Role::Confirm, {220, 84});
   ok.button.object.name = "LunchCardsOK";
 
-  auto& pop = panel.window.Add<PopPanel>();
-  pop.popOnEnable = true;
-  pop.popInEase = Ease::OutBack;
-  AnimateButtons(panel.canvas.object);
-  panel.canvas.object.SetActive(false);
-  return {panel.canvas.object, ok.button};
+  return {MakeUICanvas(panel), ok.button};
 }
 
 }  // namespace quillory

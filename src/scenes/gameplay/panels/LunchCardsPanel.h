@@ -4,9 +4,11 @@
 
 namespace quillory {
 
-/// The cards that tell a newcomer what lunch is. Show and hide `panel`; the lunch guard binds `ok`.
+class UICanvas;
+
+/// The cards that tell a newcomer what lunch is. Open and close `panel` as a modal panel; the lunch guard binds `ok`.
 struct LunchCards {
-  SceneObject& panel;
+  UICanvas& panel;
   Button& ok;
 };
 

@@ -1,5 +1,6 @@
 #include "scenes/gameplay/wiring/Lunch.h"
 
+#include "core/panels/UICanvas.h"
 #include "prison/lunch/LunchGuardController.h"
 #include "prison/lunch/LunchManager.h"
 #include "prison/lunch/LunchTimer.h"
