@@ -215,7 +215,8 @@ void LunchManager::ReadyForLunchTesting() const {
   store.DeleteKey(kLastTriggeredDay);
   store.DeleteKey(kLastWrapUpDay);
   store.Flush();
-  if (saveDataDebug) SaveData::Instance()->SaveIntoJsonGuardData(*saveDataDebug);
+  SaveData& files = saveDataDebug ? *saveDataDebug : *SaveData::Instance();
+  files.SaveIntoJsonGuardData({debugPrimaryGuardState, debugPrimaryGuardTime});
 }
 
 void LunchManager::SendDebug(std::string_view text) const {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
-#include "core/save/PrisonRecords.h"
+#include "core/state/GuardState.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "prison/lunch/LunchTimes.h"
@@ -19,6 +18,7 @@ class LunchSitPosManager;
 class LunchTimer;
 class PrisonersManager;
 class ReferenceManager;
+class SaveData;
 class UICanvas;
 
 /// Takes the prison to lunch once a day: the countdown, the cells opened, the hall's activities, and the way back.
@@ -67,8 +67,11 @@ class LunchManager : public Component {
 
   bool isDebug = false;
   Color debugPrefixColor = Color::Hex(0xffa500);
-  std::optional<GuardData> saveDataDebug;
+  // What `ReadyForLunchTesting` sets up.
+  Ref<SaveData> saveDataDebug;  ///< The scene's own save files when not set.
   float lunchDebugTimeOfDay = 11.3f;
+  GuardState debugPrimaryGuardState = GuardState::NormalRound;
+  float debugPrimaryGuardTime = 0;  ///< Game hours.
   int debugIsPlayerDoorOpen = 0;
 
   /// The countdown has time left. The hall's activities wait for it to run out.

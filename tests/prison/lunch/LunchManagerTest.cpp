@@ -113,5 +113,25 @@ TEST_F(LunchManagerTest, TheLunchGuardSetsOutOnceWhenALongFrameSkipsHisMark) {
       << "set out once, and not sent back to the start every frame";
 }
 
+TEST_F(LunchManagerTest, GettingReadyToTryLunchForgetsEveryLunchSoFar) {
+  StartAt(15, [](Preferences& store) {
+    store.SetInt(kLastTriggeredDay, 1);
+    store.SetInt(kLastWrapUpDay, 1);
+  });
+  PrefsManager::isLunchCardsShown = 1;
+  Lunch().debugIsPlayerDoorOpen = 1;
+  Lunch().debugPrimaryGuardState = GuardState::ShortRound;
+  Lunch().debugPrimaryGuardTime = 0.5f;
+  Lunch().ReadyForLunchTesting();
+  EXPECT_EQ(PrefsManager::timeOfDay, Lunch().lunchDebugTimeOfDay);
+  EXPECT_EQ(PrefsManager::isDoorOpen, 1);
+  EXPECT_EQ(PrefsManager::isLunchCardsShown, 0);
+  EXPECT_FALSE(Preferences::Current().HasKey(kLastTriggeredDay));
+  EXPECT_FALSE(Preferences::Current().HasKey(kLastWrapUpDay));
+  ASSERT_TRUE(SavedRound());
+  EXPECT_EQ(SavedRound()->guardState, GuardState::ShortRound);
+  EXPECT_EQ(SavedRound()->remainingTime, 0.5f);
+}
+
 }  // namespace
 }  // namespace quillory
