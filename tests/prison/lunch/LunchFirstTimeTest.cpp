@@ -28,14 +28,19 @@ class LunchFirstTimeTest : public LunchGame {
 TEST_F(LunchFirstTimeTest, EachLunchShowsTheFirstStepNotYetSeenAndMarksItSeen) {
   const struct {
     int lunchCards, bossCards, line;
-    bool showsLunchCards, showsBossCards, showsLine;
-  } cases[] = {{0, 0, 0, true, false, false},
-               {1, 0, 0, false, true, false},
-               {1, 1, 0, false, false, true},
-               {1, 1, 1, false, false, false}};
-  for (const auto& [lunchCards, bossCards, line, showsLunchCards, showsBossCards, showsLine] : cases) {
-    SCOPED_TRACE(testing::Message() << lunchCards << bossCards << line);
+    bool inTheHall, showsLunchCards, showsBossCards, showsLine;
+  } cases[] = {{0, 0, 0, false, true, false, false},
+               {1, 0, 0, false, false, true, false},
+               {1, 1, 0, false, false, false, true},
+               {1, 1, 0, true, false, false, false},
+               {1, 1, 1, false, false, false, false}};
+  for (const auto& [lunchCards, bossCards, line, inTheHall, showsLunchCards, showsBossCards, showsLine] : cases) {
+    SCOPED_TRACE(testing::Message() << lunchCards << bossCards << line << (inTheHall ? " in the hall" : ""));
     StartWithSeen(lunchCards, bossCards, line);
+    if (inTheHall) {
+      const Vec3 counter = Lunch().directiveLineTarget->Position();
+      PlaceAt({counter.x - 3, 0, counter.z});
+    }
     // As a restart during lunch puts him at his post.
     Lunch().ActivateSecondaryGuardAtLunch();
     Wait(0.8);
