@@ -26,6 +26,10 @@ void MeshRenderer::SetModel(Model shown) {
   MeasureBones();
 }
 
+const Model& MeshRenderer::ModelAt(float metres) const {
+  return coarse.IsDrawn(metres, graphicsQuality.Get()) ? coarse.model : model;
+}
+
 Material& MeshRenderer::OwnMaterial(size_t part) {
   MaterialPtr& material = model.parts.at(part).material;
   ownMaterials.resize(model.parts.size());

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/render/CoarseModel.h"
 #include "engine/render/Listed.h"
-#include "engine/render/Model.h"
 
 namespace quillory {
 
@@ -16,6 +16,8 @@ class MeshRenderer : public Listed<MeshRenderer> {
 
   const Model& GetModel() const { return model; }
   void SetModel(Model shown);
+  /// What a picture whose eye is `metres` from the bounds shows at the tier of now: the model or its coarse stand-in.
+  const Model& ModelAt(float metres) const;
   /// The material of one part, from now on this renderer's own to change.
   Material& OwnMaterial(size_t part = 0);
 
@@ -36,6 +38,8 @@ class MeshRenderer : public Listed<MeshRenderer> {
 
   Color tint;
   bool castsShadow = true;
+  /// Drawn instead of the model where it is far enough. Static geometry merges the model itself.
+  CoarseModel coarse;
 
  private:
   struct Bone {

@@ -1,13 +1,15 @@
 #include "engine/render/drawing/Drawing.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/drawing/Culler.h"
 
 namespace quillory {
 
-void AddDrawings(const MeshRenderer& renderer, Drawings& drawings) {
+void AddDrawings(const MeshRenderer& renderer, Drawings& drawings, std::optional<Vec3> eye) {
   static const MaterialPtr plain = std::make_shared<Material>();
   const Bounds bounds = renderer.WorldBounds();
-  for (const Model::Part& part : renderer.GetModel().parts) {
+  const Model& model = eye ? renderer.ModelAt(Distance(*eye, bounds)) : renderer.GetModel();
+  for (const Model::Part& part : model.parts) {
     Drawing& drawing = drawings.emplace_back(Drawing{.mesh = part.mesh,
                                                      .material = part.material ? part.material : plain,
                                                      .bounds = bounds,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Model.h"
@@ -27,8 +28,8 @@ struct Drawing {
 
 using Drawings = std::vector<Drawing>;
 
-/// Adds one for each part of the renderer's model.
-void AddDrawings(const MeshRenderer& renderer, Drawings& drawings);
+/// Adds one for each part of the renderer's model, or of its coarse one where that is what a picture from `eye` shows.
+void AddDrawings(const MeshRenderer& renderer, Drawings& drawings, std::optional<Vec3> eye = std::nullopt);
 /// Of a mesh that is in the world's space already.
 Drawing WorldDrawing(Mesh mesh, MaterialPtr material, Layer layer);
 

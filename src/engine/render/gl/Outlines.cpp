@@ -15,7 +15,7 @@ constexpr float kReferenceHeight = 720;
 Drawings SeenDrawings(const Outline& outline, const Culler& culler) {
   Drawings drawings;
   for (const MeshRenderer* renderer : outline.object.FindAllInChildren<MeshRenderer>()) {
-    if (renderer->IsRunning()) AddDrawings(*renderer, drawings);
+    if (renderer->IsRunning()) AddDrawings(*renderer, drawings, culler.view.position);
   }
   std::erase_if(drawings, [&](const Drawing& drawing) {
     return drawing.material->blend == Blend::Additive || !culler.Sees(drawing.bounds, drawing.layer);

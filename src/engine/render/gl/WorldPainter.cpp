@@ -52,7 +52,7 @@ Culler WorldPainter::Prepare(const Camera& live, const CameraView& view, const T
 
   moving.clear();
   for (const MeshRenderer* renderer : MeshRenderer::Running()) {
-    if (!renderer->IsStatic()) AddDrawings(*renderer, moving);
+    if (!renderer->IsStatic()) AddDrawings(*renderer, moving, view.position);
   }
   terrain.Add(view.position, moving);
   AddDynamicMeshes(view, moving);
