@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "art/kit/Solids.h"
 #include "art/people/Baton.h"
 #include "art/people/Cast.h"
@@ -7,6 +9,8 @@
 #include "core/movers/LookAtIk.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
+#include "engine/render/GraphicsQuality.h"
+#include "engine/render/Renderer.h"
 #include "scenes/GameScenes.h"
 #include "support/PlayTest.h"
 
@@ -130,6 +134,38 @@ TEST_F(PeopleLookTest, AnInmateTakesHoldOfTheBarsAndLooksAtAVisitor) {
   EXPECT_GT(AngleBetween(head.Forward(), toVisitor), 15);
 }
 
+TEST_F(PeopleLookTest, EachCoarseFigureStandsBesideItsFullOneAndKeepsItsOutlineColoursAndFace) {
+  constexpr float kApart = 0.42f;
+  constexpr float kHalfRow = 5 * kSpacing;
+  std::vector<Person> twins;
+  for (size_t i = 0; i < people.size(); ++i) {
+    const Vec3 place = PlaceOf(i) * 2.f;
+    Feet(people[i]).SetPosition(place - kRight * kApart);
+    twins.push_back(BuildPerson(Root().AddChild("Twin", place + kRight * kApart), Cast::Everybody()[i]));
+    twins.back().renderer->coarse.distances = {0, 0, 0};
+  }
+  const auto face = [&](float yaw) {
+    Face(yaw);
+    for (const Person& twin : twins) Feet(twin).SetRotation(Euler(0, yaw, 0));
+    Wait(0.3);
+  };
+  SetScreenSize({2000, 600});
+  for (const float yaw : {180.f, 90.f}) {
+    face(yaw);
+    for (const int half : {0, 1}) {
+      const Vec3 middle = kUp + kRight * (kHalfRow * static_cast<float>(2 * half - 1));
+      Shoot(fmt::format("coarse-beside-full-{}-{}", yaw == 180 ? "front" : "side", half + 1), middle, {0, 1.5f, -12},
+            14);
+    }
+  }
+  face(165);
+  SetScreenSize({900, 500});
+  for (const size_t i : {0, 2, 7, 9}) {
+    const Vec3 heads = (people[i][Bone::Head].Position() + twins[i][Bone::Head].Position()) / 2.f;
+    Shoot(fmt::format("coarse-beside-full-face-{}", i), heads + kUp * 0.05f, {0, 0, -1.6f}, 36);
+  }
+}
+
 using PeopleInTheBlockTest = PlayTest;
 
 TEST_F(PeopleInTheBlockTest, AGuardMarchesThreeInmatesDownTheCorridor) {
@@ -165,6 +201,37 @@ TEST_F(PeopleInTheBlockTest, AGuardMarchesThreeInmatesDownTheCorridor) {
     EXPECT_EQ(person.animator->StateName(), "Walk");
     EXPECT_TRUE(person.renderer->IsVisible());
   }
+}
+
+TEST_F(PeopleInTheBlockTest, AtTheLowestTierFiguresDownTheCorridorAreDrawnCoarse) {
+  setup.scenes = GameScenes();
+  std::vector<Person> people;
+  for (const auto& [look, place] :
+       {std::pair{Cast::BlockGuard(), Vec3(-4, 0, -3.1f)}, {Cast::ToolSeller(), {5, 0, -2.6f}}}) {
+    Build([&](SceneObject& object) {
+      people.push_back(BuildPerson(object, look));
+    }).transform.SetPose(place, Euler(0, 90, 0));
+  }
+  Frames(10);
+  Camera& camera = *Camera::Live();
+  camera.transform.SetPose({11, 1.6f, -2.8f}, Euler(4, -90, 0));
+  graphicsQuality = GraphicsQuality::Medium;
+  Screenshot("people-down-the-corridor-medium");
+  graphicsQuality = GraphicsQuality::Low;
+  TheRenderer().Capture();  // Draws the sun's whole shadow map anew, at this tier's size.
+  Screenshot("people-down-the-corridor-low");
+  const int coarse = TheRenderer().Stats().triangles;
+
+  int saved = 0;
+  for (const Person& person : people) {
+    ASSERT_TRUE(person.renderer->IsVisible());
+    saved += static_cast<int>(person.renderer->GetModel().parts[0].mesh->indices.size() -
+                              person.renderer->coarse.model.parts[0].mesh->indices.size()) /
+             3;
+    person.renderer->coarse.distances.fill(CoarseModel::kNever);
+  }
+  TheRenderer().Capture();
+  EXPECT_EQ(TheRenderer().Stats().triangles, coarse + saved);
 }
 
 }  // namespace

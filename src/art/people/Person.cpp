@@ -9,6 +9,10 @@ namespace {
 
 using enum Bone;
 
+/// Metres from the eye, by GraphicsQuality, beyond which a figure is drawn coarse. On the upper tiers its head is then
+/// only some six pixels tall and what the coarse one leaves out is smaller than a pixel, so the switch is not seen.
+constexpr std::array<float, 3> kCoarseDistances{0, 25, 38};
+
 void BuildSkeleton(Person& person, const Skeleton& skeleton) {
   person.bones[Index(Hips)] = person.body->AddChild(NameOf(Hips), skeleton[Hips]).transform;
   for (int i = 1; i < kBoneCount; ++i) {
@@ -53,6 +57,7 @@ Person BuildPerson(SceneObject& owner, const Look& look) {
   BuildSkeleton(person, Skeleton(look.physique));
 
   person.renderer = body.Add<MeshRenderer>(PersonModel(look));
+  person.renderer->coarse = {.model = PersonModel(look, Detail::Coarse), .distances = kCoarseDistances};
   person.renderer->SetBones({person.bones.begin(), person.bones.end()});
   for (const Side side : kSides) person.Grip(side, Person::kRelaxedGrip);
   person.animator = body.Add<Animator>(Gait::Graph(look.physique));
@@ -65,8 +70,9 @@ Person BuildPerson(SceneObject& owner, const Look& look) {
   return person;
 }
 
-Model PersonModel(const Look& look) {
-  return (HeadShape(look) + TorsoShape(look) + ArmsShape(look) + LegsShape(look)).ToModel();
+Model PersonModel(const Look& look, Detail detail) {
+  return (HeadShape(look, detail) + TorsoShape(look, detail) + ArmsShape(look, detail) + LegsShape(look, detail))
+      .ToModel();
 }
 
 }  // namespace quillory

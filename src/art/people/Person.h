@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/people/Skeleton.h"
+#include "art/people/body/Detail.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/MeshRenderer.h"
@@ -29,10 +30,12 @@ struct Person {
   SceneObject& Hold(Side side, std::string name, Model prop) const;
 };
 
-/// Builds a figure that stands on `owner`'s origin, faces its z, and idles, walks or runs as `owner` is moved.
+/// Builds a figure that stands on `owner`'s origin, faces its z, and idles, walks or runs as `owner` is moved. Far off,
+/// and always at the lowest graphics tier, it is drawn coarse.
 Person BuildPerson(SceneObject& owner, const Look& look);
 
-/// One skinned mesh at kModelHeight, in the rest pose.
-Model PersonModel(const Look& look);
+/// One skinned mesh at kModelHeight, in the rest pose. The coarse one has the same bones and about a third of the
+/// triangles.
+Model PersonModel(const Look& look, Detail detail = Detail::Full);
 
 }  // namespace quillory

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "art/people/Cast.h"
 #include "art/people/Person.h"
 #include "art/people/clips/Clips.h"
@@ -38,6 +40,30 @@ TEST_F(PersonTest, EverybodyIsOneMeshWithinTheTriangleBudget) {
     EXPECT_TRUE(std::ranges::all_of(mesh.vertices, [](const Vertex& vertex) {
       return std::abs(Length(vertex.normal) - 1) < 0.01f && std::ranges::max(vertex.bones) < kBoneCount;
     }));
+  }
+}
+
+TEST_F(PersonTest, EverybodyHasACoarseMeshOnTheSameBonesWithinTheFullOnesBoundsAndAFarSmallerBudget) {
+  const auto bonesOf = [](const Mesh& mesh) {
+    std::set<int> bones;
+    for (const Vertex& vertex : mesh.vertices) {
+      bones.insert(vertex.bones[0]);
+      if (vertex.secondBoneWeight > 0) bones.insert(vertex.bones[1]);
+    }
+    return bones;
+  };
+  for (const Look& look : Cast::Everybody()) {
+    Stand(look);
+    const Model& full = person.renderer->GetModel();
+    const Model& coarse = person.renderer->coarse.model;
+    ASSERT_EQ(coarse.parts.size(), 1);
+    EXPECT_LT(coarse.parts[0].mesh->indices.size(), full.parts[0].mesh->indices.size() * 42 / 100);
+    EXPECT_EQ(bonesOf(*coarse.parts[0].mesh), bonesOf(*full.parts[0].mesh));
+    // The bones' bounds are measured on the full one, and the outline is kept.
+    EXPECT_TRUE(glm::all(glm::greaterThan(coarse.bounds.min, full.bounds.min - 0.002f)));
+    EXPECT_TRUE(glm::all(glm::lessThan(coarse.bounds.max, full.bounds.max + 0.002f)));
+    EXPECT_THAT(coarse.bounds.min, IsNear(full.bounds.min, 0.02f));
+    EXPECT_THAT(coarse.bounds.max, IsNear(full.bounds.max, 0.02f));
   }
 }
 

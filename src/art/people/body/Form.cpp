@@ -1,6 +1,7 @@
 #include "art/people/body/Form.h"
 
 #include <map>
+#include <span>
 
 #include "art/kit/Solids.h"
 
@@ -63,6 +64,26 @@ float HeightOf(const Form::Edge& edge, float degrees) {
 
 Form::Form(std::vector<Section> crossSections, int sideCount, float squareness)
     : sections(std::move(crossSections)), sides(sideCount), exponent(squareness) {}
+
+Form Form::Simplified(int sideCount, float tolerance) const {
+  const auto isNear = [&](const Section& from, const Section& to, const Section& between) {
+    const float t = InverseLerp(from.y, to.y, between.y);
+    return std::abs(Lerp(from.halfWidth, to.halfWidth, t) - between.halfWidth) <= tolerance &&
+           std::abs(Lerp(from.front, to.front, t) - between.front) <= tolerance &&
+           std::abs(Lerp(from.back, to.back, t) - between.back) <= tolerance;
+  };
+  std::vector<Section> kept{sections.front()};
+  size_t last = 0;  // Of those kept.
+  for (size_t next = 2; next < sections.size(); ++next) {
+    const auto skipped = std::span(sections).subspan(last + 1, next - last - 1);
+    if (!std::ranges::all_of(skipped, [&](const Section& s) { return isNear(sections[last], sections[next], s); })) {
+      last = next - 1;
+      kept.push_back(sections[last]);
+    }
+  }
+  kept.push_back(sections.back());
+  return Form(std::move(kept), sideCount, exponent);
+}
 
 Shape Form::Between(float bottom, float top) const {
   Rings rings;

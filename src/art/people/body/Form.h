@@ -24,6 +24,10 @@ class Form {
   /// A `squareness` of 2 makes the sections ellipses, and 4 nearly boxes.
   Form(std::vector<Section> crossSections, int sideCount, float squareness = 2);
 
+  /// With `sideCount` sides, and without the sections that lie within `tolerance` metres of the form between the
+  /// others.
+  [[nodiscard]] Form Simplified(int sideCount, float tolerance) const;
+
   Shape Whole() const { return Between(sections.front().y, sections.back().y); }
   Shape Between(float bottom, float top) const;
   /// A layer over the surface with its rims tucked in: hair, a beard, a belt, a cuff.
