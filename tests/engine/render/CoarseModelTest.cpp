@@ -24,7 +24,8 @@ class CoarseModelTest : public PlayTest {
   CoarseModelTest() {
     SetScreenSize({640, 360});
     camera = Root().AddChild("Camera").Add<Camera>();
-    Root().Add<Environment>().day = {.sun = kBlack, .sky = kBlack, .ambient = kBlack, .ground = kBlack, .fogDensity = 0};
+    Root().Add<Environment>().day = {
+        .sun = kBlack, .sky = kBlack, .ambient = kBlack, .ground = kBlack, .fogDensity = 0};
     ball = Root().AddChild("Ball").Add<MeshRenderer>(Unlit(Sphere(1, 16), kFull));
     ball->castsShadow = false;
     ball->coarse = {.model = Unlit(Box(Vec3(1.6f), 0), kCoarse), .distances = {0, 20, 30}};
@@ -54,7 +55,7 @@ TEST_F(CoarseModelTest, TheCoarseModelStandsInBeyondItsTiersDistanceAndMovesWith
     GraphicsQuality quality;
     float metres;  ///< From the eye to the ball's middle, a metre beyond its bounds.
     bool isCoarse;
-  } cases[] = {{GraphicsQuality::Low, 3, true},    {GraphicsQuality::Medium, 3, false},
+  } cases[] = {{GraphicsQuality::Low, 3, true},      {GraphicsQuality::Medium, 3, false},
                {GraphicsQuality::Medium, 20, false}, {GraphicsQuality::Medium, 22, true},
                {GraphicsQuality::High, 22, false},   {GraphicsQuality::High, 32, true}};
   for (const auto& [quality, metres, isCoarse] : cases) {
