@@ -2,13 +2,15 @@
 #include "engine/render/GraphicsQuality.h"
 #include "engine/render/Renderer.h"
 #include "scenes/gameplay/GamePlay.h"
+#include "support/LunchServed.h"
 #include "support/PlayTest.h"
 
 namespace quillory {
 namespace {
 
-/// Where the most is in sight; every room belongs here.
-constexpr Vec3 kViewpoints[] = {{0, 1.6f, 4.6f}, {0, 1.6f, 0.4f}, {-6, 1.6f, -3}, {21, 1.6f, -3}};
+/// Where the most is in sight; every room belongs here. The last three are in the hall.
+constexpr Vec3 kViewpoints[] = {{0, 1.6f, 4.6f}, {0, 1.6f, 0.4f}, {-6, 1.6f, -3},
+                                {13, 1.6f, -3},  {21, 1.6f, -3},  {26, 1.6f, 1}};
 
 class DrawBudgetTest : public PlayTest {
  protected:
@@ -32,6 +34,13 @@ class DrawBudgetTest : public PlayTest {
 };
 
 TEST_F(DrawBudgetTest, NoViewCostsMoreThanItsLevelAllows) {
+  ExpectEveryViewWithin(GraphicsQuality::Low, {.drawCalls = 150, .triangles = 100'000});
+  ExpectEveryViewWithin(GraphicsQuality::High, {.drawCalls = 300, .triangles = 200'000});
+}
+
+TEST_F(DrawBudgetTest, NoViewCostsMoreThanItsLevelAllowsWithEverybodyInTheHallAtLunch) {
+  PreparePreferences(ServeLunch);
+  Wait(2);
   ExpectEveryViewWithin(GraphicsQuality::Low, {.drawCalls = 150, .triangles = 100'000});
   ExpectEveryViewWithin(GraphicsQuality::High, {.drawCalls = 300, .triangles = 200'000});
 }
