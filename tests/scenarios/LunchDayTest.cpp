@@ -116,9 +116,14 @@ TEST_F(LunchDayTest, FromTheCallToLunchToTheWayBackToTheCell) {
   Wait(20.5);
   EXPECT_TRUE(IsHallDoorOpen());
   EXPECT_TRUE(IsHallShown());
-  for (const auto& action : actions) EXPECT_TRUE(action->prisonerCellDoor->isClosed);
   WalkTo({-1, 0, 2});
   ASSERT_TRUE(WaitUntil([&] { return !IsHallDoorOpen(); }, 3));
+  // Whoever is home by now is shut in, and the others shut their doors behind them as they get there.
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        return std::ranges::all_of(actions, [](const auto& action) { return action->prisonerCellDoor->isClosed; });
+      },
+      20));
   EXPECT_FALSE(LunchGuard().object.IsActive());
   EXPECT_FALSE(Lunch().sitTablesGO->IsActive());
   EXPECT_EQ(PrefsManager::isPlayerArrested, 0);

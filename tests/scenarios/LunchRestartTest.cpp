@@ -49,7 +49,7 @@ TEST_F(LunchRestartTest, EachPhaseOfLunchComesBackAfterARestart) {
 
   SCOPED_TRACE("in the lunch guard's round");
   LunchCountdownAt(20.1f);
-  ASSERT_TRUE(WaitUntil([&] { return LunchGuard().currentPrisonerCellIndex == 2; }, 15));
+  ASSERT_TRUE(WaitUntil([&] { return LunchGuard().currentPrisonerCellIndex == 2; }, 30));
   Restart();
   ExpectTheWholeCountdown();
 

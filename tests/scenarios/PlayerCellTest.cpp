@@ -43,7 +43,7 @@ TEST_F(PlayerCellTest, TheDoorOpensOutwardsAndTheCellStaysClosedWhenItGrows) {
   EXPECT_EQ(Meets(eye, -kForward), "Door");
   Named("Door").transform.SetLocalRotation(Euler(0, kOpenDoorYaw, 0));
   EXPECT_NE(Meets(eye, -kForward), "Door");
-  EXPECT_EQ(Meets({0, 1.6f, -0.6f}, -kRight), "Door");
+  EXPECT_EQ(Meets({0, 1.6f, -0.15f}, -kRight), "Door") << "laid back against the bars in the corridor";
 
   Named("BackWall").transform.SetLocalPosition({0, 0, 9.2f});
   const Vec3 farEnd(0, 1.6f, 8.5f);

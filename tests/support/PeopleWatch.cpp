@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "core/registry/ReferenceManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
+#include "prison/clock/DayManager.h"
 #include "scenes/gameplay/Layers.h"
 
 namespace quillory {
@@ -22,6 +24,12 @@ LayerMask Solid() { return LayerMask({Layers::kDefault, Layers::kDoors, Layers::
 bool IsSitting(const NavigationAgent& agent) {
   const auto* animator = agent.object.FindInChildren<Animator>();
   return animator && animator->object.IsActive() && animator->StateName().find("Sit") != std::string::npos;
+}
+
+bool HasSeat(Vec3 feet) {
+  const Ray down{feet + Vec3(0, kSeatHeight + 0.3f, 0), {0, -1, 0}};
+  const auto seat = Physics::CastRay(down, 0.3f + kSeatSlack, Solid(), Triggers::Ignore);
+  return seat && seat->point.y >= feet.y + kSeatHeight - kSeatSlack;
 }
 
 std::string Where(Vec3 point) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z); }
@@ -62,11 +70,8 @@ void PeopleWatch::Watch(Walker& walker) {
   }
   walker.last = feet;
 
-  if (IsSitting(agent)) {
-    const Ray down{feet + Vec3(0, kSeatHeight + 0.3f, 0), {0, -1, 0}};
-    const auto seat = Physics::CastRay(down, 0.3f + kSeatSlack, Solid(), Triggers::Ignore);
-    if (!seat || seat->point.y < feet.y + kSeatHeight - kSeatSlack) Note(walker, "sits on nothing at " + Where(feet));
-  }
+  walker.onAirFor = IsSitting(agent) && !HasSeat(feet) ? walker.onAirFor + Time::Delta() : 0;
+  if (walker.onAirFor > kSettlingSeconds) Note(walker, "sits on nothing at " + Where(feet));
 
   const bool hasWayToGo = !agent.isStopped && agent.IsEnabled() && !agent.HasReachedEnd();
   if (!hasWayToGo || Distance(feet, walker.since) > kProgress) {
@@ -81,7 +86,9 @@ void PeopleWatch::Watch(Walker& walker) {
 void PeopleWatch::Note(Walker& walker, const std::string& fault) {
   if (walker.isFaulty) return;
   walker.isFaulty = true;
-  faults.push_back(walker.agent->object.Path() + " " + fault);
+  const Ref<ReferenceManager> game = ReferenceManager::Instance;
+  const std::string when = game ? fmt::format(" at hour {:.2f}", game->DayManager->timeOfDay) : "";
+  faults.push_back(walker.agent->object.Path() + " " + fault + when);
 }
 
 }  // namespace quillory

@@ -16,6 +16,8 @@ class NavigationAgent;
 class PeopleWatch : public Component {
  public:
   static constexpr float kStuckSeconds = 10;
+  /// Sitting down and standing up take a moment, in which the seat is not yet or no longer under him.
+  static constexpr float kSettlingSeconds = 1;
 
   std::vector<std::string> faults;
 
@@ -25,6 +27,7 @@ class PeopleWatch : public Component {
     Vec3 last;
     Vec3 since;             ///< Where he was when he last got anywhere.
     float stillFor = 0;     ///< Seconds with a way to go and no progress.
+    float onAirFor = 0;     ///< Seconds sitting with no seat below.
     bool isFaulty = false;  ///< One fault a person is enough.
   };
 

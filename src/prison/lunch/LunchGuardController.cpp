@@ -15,6 +15,7 @@
 #include "prison/guard/GuardRules.h"
 #include "prison/guard/PlayerBoundsChecker.h"
 #include "prison/guard/PlayerCellDoor.h"
+#include "prison/inmates/PrisonerController.h"
 #include "prison/lunch/LunchGuardAnimatorController.h"
 #include "prison/lunch/LunchManager.h"
 #include "prison/lunch/LunchSitPosManager.h"
@@ -54,6 +55,13 @@ void LunchGuardController::SetAllPrisonerCellDoors(bool state) const {
     if (!action) continue;
     PrisonerCellDoor& door = *action->prisonerCellDoor;
     state ? door.OpenDoor(false) : door.CloseDoor(false);
+  }
+}
+
+void LunchGuardController::CloseDoorsOfThoseHome() const {
+  for (const Ref<OpenPrisonerCellAction>& action : allOpenPrisonerCellActions) {
+    if (!action || (action->prisonerController && action->prisonerController->isWalking)) continue;
+    action->prisonerCellDoor->CloseDoor(false);
   }
 }
 

@@ -63,6 +63,9 @@ class LunchGuardController : public Component {
 
   /// Every inmate's door at once, without a swing.
   void SetAllPrisonerCellDoors(bool state) const;
+  /// After lunch, without a swing. An inmate still on his way shuts his own door when he gets there, and nobody is
+  /// shut out to walk through it.
+  void CloseDoorsOfThoseHome() const;
   /// He sets out from his spawn point to open the cells.
   void TriggerOpenCellsRoutine();
   void TakeToLunchPosition(const Transform& place) const { SetPosition(place); }

@@ -178,7 +178,7 @@ void LunchManager::WrapUpLunch() {
 }
 
 void LunchManager::StartCheckCloseLunchAreaDoorRoutine() {
-  lunchGuardController->SetAllPrisonerCellDoors(false);
+  lunchGuardController->CloseDoorsOfThoseHome();
   hallDoorRoutine.Restart(*this, CloseLunchAreaDoorOnceBack());
 }
 

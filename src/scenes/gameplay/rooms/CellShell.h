@@ -11,7 +11,8 @@ inline constexpr float kCellDepth = 5.2f;
 inline constexpr float kCellHeight = 3.2f;
 inline constexpr float kCellSpacing = 4.8f;  ///< Each cell builds its own half of the wall between two.
 inline constexpr float kFloorThickness = 0.2f;
-inline constexpr float kOpenDoorYaw = 100;  ///< Degrees; a door is shut at 0.
+/// Degrees; a door is shut at 0. Open, it lies back against the bars, out of the way of whoever walks the corridor.
+inline constexpr float kOpenDoorYaw = 165;
 inline constexpr Color kFloorPaint = Color::Hex(0xc4b9aa);
 
 /// Left and right as seen from the door.

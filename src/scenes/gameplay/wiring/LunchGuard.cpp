@@ -27,8 +27,9 @@ constexpr Vec3 kBeforeTheLock{0.35f, 0, -0.95f};
 constexpr Spot kSpawn{{15.2f, 0, kHallAisleZ}, -90};
 constexpr Vec3 kHallEntrance{13.6f, 0, kHallAisleZ};
 
-/// His round from the hall along the corridor and back: the cells as they stand from east to west, north before south.
-constexpr std::array<Trade, 5> kRound{Trade::BodyBuilder, Trade::Cook, Trade::ToolMaker, Trade::Tailor, Trade::Runner};
+/// His round: down the corridor to its far end, then the cells as they stand from west to east, south before north, and
+/// back to the player's cell. Nobody he lets out walks past a door that he is still to open.
+constexpr std::array<Trade, 5> kRound{Trade::Runner, Trade::Tailor, Trade::ToolMaker, Trade::Cook, Trade::BodyBuilder};
 constexpr const char* kCellNames[] = {"ToolMakerCell", "CookCell", "BodyBuilderCell", "TailorCell", "RunnerCell"};
 
 AnimatorGraph StrideGraph() {
