@@ -44,18 +44,32 @@ TEST_F(UpgradePurchaseTest, AnOfferIsBoughtWithJustEnoughTissuesAndRefusedWithOn
   EXPECT_EQ(PrefsManager::agility, 1);
 }
 
-TEST_F(UpgradePurchaseTest, TheLastLevelMarksTheUpgradeMaxedAndNothingIsOfferedAfterIt) {
-  PrisonerController& tailor = Seller(PrisonerUpgradeType::BackpackCapacity);
-  const int last = tailor.maxUpdateIndex - 1;
-  PrefsManager::currency = 10'000;
-  PrefsManager::currentBackpackUpgrade = last - 1;
-  ASSERT_TRUE(tailor.GetCurrentPurchaseAble()->OnPurchased());
-  EXPECT_FALSE(Preferences::Current().HasKey("BackpackCapacityMaxReached"));
-  ASSERT_EQ(tailor.GetCurrentPurchaseAble()->index, last);
-  ASSERT_TRUE(tailor.GetCurrentPurchaseAble()->OnPurchased());
-  EXPECT_EQ(PrefsManager::currentBackpackUpgrade, tailor.maxUpdateIndex);
-  EXPECT_EQ(Preferences::Current().GetInt("BackpackCapacityMaxReached"), 1);
-  EXPECT_FALSE(tailor.GetCurrentPurchaseAble());
+TEST_F(UpgradePurchaseTest, TheLastLevelOfEachUpgradeMarksItMaxedAndNothingIsOfferedAfterIt) {
+  using enum PrisonerUpgradeType;
+  const struct {
+    PrisonerUpgradeType type;
+    const Pref<int>& level;
+    const char* key;
+  } upgrades[] = {
+      {Tool, PrefsManager::currentTool, "ToolMaxReached"},
+      {MaxEnergy, PrefsManager::currentEnergyUpgrade, "MaxEnergyMaxReached"},
+      {BackpackCapacity, PrefsManager::currentBackpackUpgrade, "BackpackCapacityMaxReached"},
+      {Agility, PrefsManager::agility, "AgilityMaxReached"},
+  };
+  Game();
+  PrefsManager::currency = 100'000;
+  for (const auto& [type, level, key] : upgrades) {
+    PrisonerController& seller = Seller(type);
+    const int last = seller.maxUpdateIndex - 1;
+    level = last - 1;
+    ASSERT_TRUE(seller.GetCurrentPurchaseAble()->OnPurchased()) << key;
+    EXPECT_FALSE(Preferences::Current().HasKey(key)) << "one level before the last";
+    ASSERT_EQ(seller.GetCurrentPurchaseAble()->index, last) << key;
+    ASSERT_TRUE(seller.GetCurrentPurchaseAble()->OnPurchased()) << key;
+    EXPECT_EQ(level, seller.maxUpdateIndex) << key;
+    EXPECT_EQ(Preferences::Current().GetInt(key), 1) << key;
+    EXPECT_FALSE(seller.GetCurrentPurchaseAble()) << key;
+  }
   Restart();
   EXPECT_FALSE(Seller(PrisonerUpgradeType::BackpackCapacity).GetCurrentPurchaseAble()) << "for good";
 }
