@@ -1,6 +1,7 @@
 #include "core/panels/UICanvases.h"
 #include "core/player/FPCCanvas.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "prison/guard/GuardInteractable.h"
 #include "prison/guard/PlayerCellDoor.h"
@@ -166,6 +167,19 @@ TEST_F(InmateTradeTest, ATapOnTheSellerIsRefusedWhileTheToolIsCarried) {
   Tap(ScreenPoint({0.5f, 0.5f}));
   Wait(0.1);
   EXPECT_EQ(PrefsManager::currency, 100 - runner.currentPurchaseAble->discountedPrice) << "a tap of his own buys";
+}
+
+TEST_F(InmateTradeTest, BeforeTheTutorialIsOverOnlyTheCookTrades) {
+  BeginSelling(100);
+  PrefsManager::tutorialCompleted = 0;
+  PrisonerController& runner = Inmate(PrisonerUpgradeType::Agility);
+  StandBefore(runner);
+  Wait(0.5);
+  ASSERT_TRUE(IsLookedAt(runner));
+  EXPECT_FALSE(runner.prisonerDialog->itemBubble->object.IsActive());
+  EXPECT_FALSE(Game().GameplayCanvas->actionBttn->interactable) << "nothing to buy from him yet";
+
+  Buy(Inmate(PrisonerUpgradeType::RefillEnergy));
 }
 
 TEST_F(InmateTradeTest, NotEnoughTissuesChangesNothing) {
