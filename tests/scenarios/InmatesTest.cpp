@@ -131,5 +131,24 @@ TEST_F(InmatesTest, TheyOfferTheirUpgradesFromTheGuardsLeavingAfterANormalRoundU
   }
 }
 
+TEST_F(InmatesTest, SleepTimeEndsASaleAndASecondLaterSendsTheSellerToBed) {
+  BeginTheDay(15);  // After lunch, which the jump to the evening would otherwise wrap up.
+  LetTheGuardLeaveANormalRound();
+  PrisonerController& tailor = Inmate(PrisonerUpgradeType::BackpackCapacity);
+  ASSERT_TRUE(WaitUntil([&] { return tailor.isSelling && tailor.prisonerInteractableObj->IsActive(); }, 20));
+  Wait(1);
+  Game().DayManager->timeOfDay = Game().DayManager->sleepTime;
+  Frames(2);
+  EXPECT_FALSE(tailor.isSelling);
+  EXPECT_FALSE(tailor.prisonerInteractableObj->IsActive());
+  EXPECT_FALSE(tailor.currentPurchaseAble->purchaseAbleItem->itemMesh->IsActive());
+  Wait(0.7);
+  EXPECT_EQ(StateOf(tailor), "Idle") << "his offer is put away";
+  EXPECT_FALSE(tailor.isWalking);
+  Wait(0.5);
+  EXPECT_TRUE(tailor.isWalking);
+  EXPECT_TRUE(WaitUntil([&] { return StateOf(tailor) == "Asleep"; }, 25));
+}
+
 }  // namespace
 }  // namespace quillory
