@@ -109,5 +109,18 @@ TEST_F(InmateLunchTest, AGameStartedDuringLunchFindsThemSeatedAndWithoutASeatOne
   EXPECT_EQ(seated, static_cast<int>(kept));
 }
 
+TEST_F(InmateLunchTest, AGameStartedWithTheHallOpenLeavesThemSeated) {
+  PreparePreferences([](Preferences& store) { store.SetFloat(PrefsManager::timeOfDay.key, 13); });
+  Game();
+  Wait(1.5);
+  std::set<const Transform*> seats;
+  for (const Ref<PrisonerController>& inmate : Inmates().allPrisonerControllers) {
+    EXPECT_TRUE(IsSeated(*inmate)) << inmate->object.name << " is neither woken nor sent to his routine";
+    EXPECT_TRUE(inmate->miniGameInteractableObj->IsActive()) << inmate->object.name;
+    seats.insert(inmate->sitAtLunchTablePosition.Get());
+  }
+  EXPECT_EQ(seats.size(), Inmates().allPrisonerControllers.size());
+}
+
 }  // namespace
 }  // namespace quillory
