@@ -363,6 +363,7 @@ void PrisonerController::SetPosition(const Transform& place) const { transform.S
 void PrisonerController::TakeToSpawnPosition() const { SetPosition(*spawnPosition); }
 
 void PrisonerController::SpawnIdle() {
+  // A routine or a walk left running would take him straight off the spot again.
   CancelAllActions();
   TakeToSpawnPosition();
   animatorController->SetAnimatorTo_Idle();
