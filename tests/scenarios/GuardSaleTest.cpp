@@ -39,22 +39,16 @@ class GuardSaleTest : public GuardScenario {
 
   /// Three finds in the backpack, laid one by one on the table by day, and the guard at the open door.
   void LayTheTableForTheGuard() {
-    Game();
-    KeyedList<InventorySaveData> carried;
-    for (const int index : {kCap, kSock, kDuck}) {
-      const int key = static_cast<int>(carried.size());
-      carried.emplace_back(key, InventorySaveData{index, "", key});
-    }
-    SaveData::Instance()->SaveIntoJsonInventoryItem(carried);
-    PrefsManager::inventoryKey = static_cast<int>(carried.size());
+    const std::vector<int> finds{kCap, kSock, kDuck};
+    Carry(finds);
     Begin();
     WalkTo({0.5f, 0, 1.1f});
     LookAt(The<TableInteractable>());
-    for (size_t i = 0; i < carried.size(); ++i) {
+    for (size_t i = 0; i < finds.size(); ++i) {
       TapAction();
       Wait(0.6);
     }
-    ASSERT_EQ(Game().TableManager->allTableObjs.size(), carried.size());
+    ASSERT_EQ(Game().TableManager->allTableObjs.size(), finds.size());
     SendTheGuard();
     Wait(1.5);
     WalkTo({0.1f, 0, 0.9f});

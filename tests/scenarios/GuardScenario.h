@@ -4,6 +4,7 @@
 #include "core/movers/MoveOnPath.h"
 #include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
+#include "core/save/SaveData.h"
 #include "core/state/GameConstants.h"
 #include "prison/clock/DayManager.h"
 #include "prison/guard/CellDoorInteractable.h"
@@ -63,14 +64,31 @@ class GuardScenario : public GameTest {
     EXPECT_TRUE(Game().UICanvases->topBarCanvas->IsActive()) << "the money";
     EXPECT_FALSE(Patrol().object.IsActive());
     const float hour = Game().DayManager->timeOfDay;
+    KnockForTheGuard();
+    EXPECT_GT(Game().DayManager->timeOfDay, hour);
+  }
+  /// Knocks on the cell door from inside, and waits until the guard has come to the cell front.
+  void KnockForTheGuard() {
     WalkTo({-1, 0, 2});
     Face(180);
     LookAt(*Guard().cellDoorInteractable);
-    EXPECT_GT(Game().DayManager->timeOfDay, hour);
     TapAction();
     Frames();
     EXPECT_TRUE(Patrol().isGuardOnRound) << "called by a knock";
     ASSERT_TRUE(WaitUntil([&] { return HasArrived(); }, kWalkIn));
+  }
+
+  /// What the backpack holds at the next start, oldest first, by catalogue index.
+  void Carry(const std::vector<int>& indices) {
+    Game();
+    KeyedList<InventorySaveData> carried;
+    for (const int index : indices) {
+      const int key = static_cast<int>(carried.size());
+      carried.emplace_back(key, InventorySaveData{index, "", key});
+    }
+    SaveData::Instance()->SaveIntoJsonInventoryItem(carried);
+    PrefsManager::inventoryKey = static_cast<int>(indices.size());
+    Kill();
   }
 };
 

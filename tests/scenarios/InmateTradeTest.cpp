@@ -1,13 +1,8 @@
-#include "core/panels/UICanvases.h"
-#include "core/player/FPCCanvas.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "prison/guard/GuardInteractable.h"
 #include "prison/guard/PlayerCellDoor.h"
-#include "prison/speech/Dialog.h"
-#include "prison/speech/PopPanel.h"
-#include "prison/trade/PayAnimManager.h"
 #include "scenarios/InmateScenario.h"
 #include "scenes/gameplay/tables/AgilityTable.h"
 #include "support/Reported.h"
@@ -34,28 +29,6 @@ class InmateTradeTest : public InmateScenario {
     CountdownAt(600);
     ASSERT_TRUE(WaitUntil([&] { return std::ranges::all_of(Inmates().allPrisonerControllers, IsOffering); }, 20));
   }
-  static bool IsOffering(const Ref<PrisonerController>& inmate) {
-    return inmate->isSelling && inmate->prisonerInteractableObj->IsActive() &&
-           inmate->prisonerInteractable->canInteract;
-  }
-  PayAnimManager& Pay() { return *Inmates().payAnimManager; }
-  bool IsPaying() { return Pay().parentTransform->object.IsActive(); }
-  /// Looks at him, taps the action button and waits for the rolls to have flown and his next offer.
-  int Buy(PrisonerController& seller, const std::string& picture = {}) {
-    StandBefore(seller);
-    EXPECT_TRUE(IsLookedAt(seller)) << seller.object.name;
-    EXPECT_TRUE(seller.prisonerDialog->itemBubble->object.IsActive()) << seller.object.name;
-    if (!picture.empty()) Screenshot("trade-offer-" + picture);
-    const int price = seller.currentPurchaseAble->discountedPrice;
-    const int before = PrefsManager::currency;
-    TapAction();
-    EXPECT_EQ(PrefsManager::currency, before - price) << seller.object.name;
-    EXPECT_TRUE(IsPaying());
-    EXPECT_FALSE(Game().UICanvases->fpcCanvas->joystick->object.IsActive()) << "the player waits";
-    EXPECT_TRUE(WaitUntil([&] { return !IsPaying(); }, 6));
-    EXPECT_TRUE(Game().UICanvases->fpcCanvas->joystick->object.IsActive());
-    return price;
-  }
 };
 
 TEST_F(InmateTradeTest, EachOfTheFiveUpgradesIsBoughtWithTissuesAndTakesEffect) {
@@ -63,7 +36,7 @@ TEST_F(InmateTradeTest, EachOfTheFiveUpgradesIsBoughtWithTissuesAndTakesEffect) 
   BeginSelling(500);
 
   PrisonerController& toolMaker = Inmate(PrisonerUpgradeType::Tool);
-  Buy(toolMaker, "tool");
+  Buy(toolMaker, "trade-offer-tool");
   EXPECT_EQ(PrefsManager::currentTool, 1);
   EXPECT_TRUE(GameConstants::IsToolInHand()) << "the new tool comes into the hand";
   EXPECT_EQ(GameConstants::mainDigTool.name, "Spoon");
@@ -72,18 +45,18 @@ TEST_F(InmateTradeTest, EachOfTheFiveUpgradesIsBoughtWithTissuesAndTakesEffect) 
 
   PrisonerController& cook = Inmate(PrisonerUpgradeType::RefillEnergy);
   EXPECT_EQ(cook.currentPurchaseAble->info, "Worn out? This fills you up.");
-  EXPECT_EQ(Buy(cook, "refill"), 12) << "more, for more energy";
+  EXPECT_EQ(Buy(cook, "trade-offer-refill"), 12) << "more, for more energy";
   EXPECT_EQ(PrefsManager::currentEnergy, 50);
   EXPECT_EQ(PrefsManager::refillEnergyItem, 1);
 
-  Buy(Inmate(PrisonerUpgradeType::MaxEnergy), "max-energy");
+  Buy(Inmate(PrisonerUpgradeType::MaxEnergy), "trade-offer-max-energy");
   EXPECT_EQ(PrefsManager::maxEnergy, 65);
 
-  Buy(Inmate(PrisonerUpgradeType::BackpackCapacity), "backpack");
+  Buy(Inmate(PrisonerUpgradeType::BackpackCapacity), "trade-offer-backpack");
   EXPECT_EQ(PrefsManager::backpackCapacity, 8);
 
   PrisonerController& runner = Inmate(PrisonerUpgradeType::Agility);
-  const int shoes = Buy(runner, "agility");
+  const int shoes = Buy(runner, "trade-offer-agility");
   EXPECT_EQ(PrefsManager::agility, 1);
   EXPECT_EQ(Player().speed, kAgilityLevels[1].playerSpeed);
   EXPECT_THAT(AttributionEvents(),
@@ -127,7 +100,7 @@ TEST_F(InmateTradeTest, ASellerWhoseUpgradeIsCompleteStopsSellingForGood) {
   BeginSelling(1000);
   PrisonerController& tailor = Inmate(PrisonerUpgradeType::BackpackCapacity);
   EXPECT_EQ(tailor.currentPurchaseAble->name, "Expedition Pack");
-  Buy(tailor, "last-backpack");
+  Buy(tailor, "trade-offer-last-backpack");
   EXPECT_EQ(PrefsManager::backpackCapacity, 30);
   EXPECT_EQ(Preferences::Current().GetInt("BackpackCapacityMaxReached"), 1);
   Wait(0.5);

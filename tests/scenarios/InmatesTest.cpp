@@ -1,6 +1,3 @@
-#include <map>
-#include <set>
-
 #include "engine/render/Camera.h"
 #include "prison/guard/GuardInteractable.h"
 #include "scenarios/InmateScenario.h"
@@ -13,29 +10,6 @@ using testing::IsSupersetOf;
 /// Their days and nights in the cells, and their sales between two visits of the guard.
 class InmatesTest : public InmateScenario {
  public:
-  /// Plays on for that long and tells what each did meanwhile, failing wherever one slid or left his cell.
-  std::map<std::string, std::set<std::string>> WatchThemFor(double seconds) {
-    std::map<std::string, std::set<std::string>> done;
-    std::map<const PrisonerController*, Vec3> last;
-    for (double watched = 0; watched < seconds; watched += kFrame) {
-      Frames();
-      for (const Ref<PrisonerController>& inmate : Inmates().allPrisonerControllers) {
-        const std::string state = StateOf(*inmate);
-        done[inmate->object.name].insert(state);
-        const Vec3 feet = inmate->transform.Position();
-        const float speed = Distance(Flat(feet), Flat(last.try_emplace(inmate.Get(), feet).first->second)) / kFrame;
-        last[inmate.Get()] = feet;
-        // Slower than that, a walk that brakes to a stop is the last of a stride.
-        EXPECT_TRUE(speed < 0.6f || state == "Walk") << inmate->object.name << " slides in " << state;
-        EXPECT_GT(InCell(*inmate).z, 0.2f) << inmate->object.name << " is out of his cell";
-      }
-    }
-    return done;
-  }
-  /// His place as his cell sees it: the bars at z = 0, and inside at +z.
-  static Vec3 InCell(const PrisonerController& inmate) {
-    return inmate.spawnPosition->object.Parent()->transform.PointToLocal(inmate.transform.Position());
-  }
   /// From the corridor between the bars of his cell, for a picture.
   void LookInto(const PrisonerController& inmate, Vec3 fromCell) {
     const Transform& cell = inmate.spawnPosition->object.Parent()->transform;

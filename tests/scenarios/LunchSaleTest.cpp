@@ -24,25 +24,20 @@ class LunchSaleTest : public LunchScenario {
 
   /// Three finds laid one by one on the table an hour before lunch.
   void LayTheTable() {
+    const std::vector<int> finds{LootIndex(Finds::BottleCap), LootIndex(Finds::Sock), LootIndex(Finds::RubberDuck)};
+    Carry(finds);
     Game();
-    KeyedList<InventorySaveData> carried;
-    for (const int index : {LootIndex(Finds::BottleCap), LootIndex(Finds::Sock), LootIndex(Finds::RubberDuck)}) {
-      const int key = static_cast<int>(carried.size());
-      carried.emplace_back(key, InventorySaveData{index, "", key});
-    }
-    SaveData::Instance()->SaveIntoJsonInventoryItem(carried);
-    PrefsManager::inventoryKey = static_cast<int>(carried.size());
     // Lunch leaves a short round to come, which would not buy the table.
     SaveData::Instance()->SaveIntoJsonGuardData({GuardState::NormalRound, 1});
     BeginAt(kTriggerHour - 1);
     ASSERT_TRUE(WaitUntil([&] { return Timer().isWorking; }, 1.5));
     WalkTo({0.5f, 0, 1.1f});
     LookAt(The<TableInteractable>());
-    for (size_t i = 0; i < carried.size(); ++i) {
+    for (size_t i = 0; i < finds.size(); ++i) {
       TapAction();
       Wait(0.6);
     }
-    ASSERT_EQ(Game().TableManager->allTableObjs.size(), carried.size());
+    ASSERT_EQ(Game().TableManager->allTableObjs.size(), finds.size());
     PrefsManager::playerCash = 5;
     PrefsManager::currency = 0;
   }

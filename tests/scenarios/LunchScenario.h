@@ -13,12 +13,12 @@
 #include "prison/lunch/PrisonerCellDoor.h"
 #include "prison/outcome/CaughtUICanvas.h"
 #include "prison/tools/BedInteractable.h"
-#include "scenarios/GuardScenario.h"
+#include "scenarios/InmateScenario.h"
 
 namespace quillory {
 
 /// The gameplay scene about lunch time, with shortcuts through the lunch countdown.
-class LunchScenario : public GuardScenario {
+class LunchScenario : public InmateScenario {
  public:
   static constexpr float kTriggerHour = 11 + 20 / 60.f;
   static constexpr float kRoundOfTheCells = 40;  ///< Seconds that the lunch guard's round takes at most.
