@@ -13,11 +13,13 @@
 #include "prison/guard/GuardRules.h"
 #include "prison/guard/GuardTimer.h"
 #include "support/GameTest.h"
+#include "support/PeopleWatch.h"
 
 namespace quillory {
 
-/// The gameplay scene by day with the patrol guard on his rounds, and shortcuts to his next visit.
-class GuardScenario : public GameTest {
+/// The gameplay scene by day with the patrol guard on his rounds, and shortcuts to his next visit. GameTest is a
+/// virtual base, so that a scenario may also dig.
+class GuardScenario : public virtual GameTest {
  public:
   static constexpr float kWalkIn = 25;  ///< Seconds that his walk to the cell takes at most.
 
@@ -47,6 +49,11 @@ class GuardScenario : public GameTest {
     ASSERT_TRUE(WaitUntil([&] { return !Patrol().object.IsActive(); }, kWalkIn));
   }
   bool IsDoorOpen() { return PrefsManager::isDoorOpen == 1; }
+  /// From its first use on, it follows everybody who walks.
+  PeopleWatch& Watch() {
+    if (!watch) Build([&](SceneObject& top) { watch = top.Add<PeopleWatch>(); });
+    return *watch;
+  }
 
   /// The guard's start-up after an ending: the countdown to a whole normal round runs.
   void ExpectAFreshNormalRound() {
@@ -66,8 +73,9 @@ class GuardScenario : public GameTest {
     const float hour = Game().DayManager->timeOfDay;
     KnockForTheGuard();
     EXPECT_GT(Game().DayManager->timeOfDay, hour);
+    ASSERT_TRUE(WaitUntil([&] { return HasArrived(); }, kWalkIn));
   }
-  /// Knocks on the cell door from inside, and waits until the guard has come to the cell front.
+  /// Knocks on the cell door from inside, which sends the guard.
   void KnockForTheGuard() {
     WalkTo({-1, 0, 2});
     Face(180);
@@ -75,7 +83,6 @@ class GuardScenario : public GameTest {
     TapAction();
     Frames();
     EXPECT_TRUE(Patrol().isGuardOnRound) << "called by a knock";
-    ASSERT_TRUE(WaitUntil([&] { return HasArrived(); }, kWalkIn));
   }
 
   /// What the backpack holds at the next start, oldest first, by catalogue index.
@@ -90,6 +97,9 @@ class GuardScenario : public GameTest {
     PrefsManager::inventoryKey = static_cast<int>(indices.size());
     Kill();
   }
+
+ private:
+  Ref<PeopleWatch> watch;
 };
 
 }  // namespace quillory

@@ -23,19 +23,12 @@ class InmateLunchTest : public InmateScenario {
     The<LunchCellDoor>().OpenDoor(false);
     Inmates().OnLunchTimerStarted();
   }
-  bool IsSeated(const PrisonerController& inmate) {
-    return StateOf(inmate) == "Sit" && inmate.sitAtLunchTablePosition &&
-           IsAt(inmate, *inmate.sitAtLunchTablePosition, 0.02f);
-  }
-  bool AllOf(const std::function<bool(const PrisonerController&)>& test) {
-    return std::ranges::all_of(Inmates().allPrisonerControllers, [&](const auto& inmate) { return test(*inmate); });
-  }
 };
 
 TEST_F(InmateLunchTest, EachWalksToASeatOfHisOwnSitsOnItAndGoesBackBehindHisShutDoor) {
   StartLunch();
   ASSERT_TRUE(
-      WaitUntil([&] { return AllOf([&](const auto& inmate) { return IsAt(inmate, *inmate.sellPosition); }); }, 15))
+      WaitUntil([&] { return AllInmates([&](const auto& inmate) { return IsAt(inmate, *inmate.sellPosition); }); }, 15))
       << "they wait at their bars";
   for (const Ref<PrisonerController>& inmate : Inmates().allPrisonerControllers) {
     EXPECT_FALSE(inmate->isSelling) << inmate->object.name;
@@ -43,7 +36,7 @@ TEST_F(InmateLunchTest, EachWalksToASeatOfHisOwnSitsOnItAndGoesBackBehindHisShut
     Wait(1);
     inmate->MoveToLunch();
   }
-  ASSERT_TRUE(WaitUntil([&] { return AllOf([&](const auto& inmate) { return IsSeated(inmate); }); }, 60));
+  ASSERT_TRUE(WaitUntil([&] { return AllInmates([&](const auto& inmate) { return IsSeated(inmate); }); }, 60));
   std::set<const Transform*> seats;
   for (const Ref<PrisonerController>& inmate : Inmates().allPrisonerControllers) {
     seats.insert(inmate->sitAtLunchTablePosition.Get());
@@ -61,7 +54,7 @@ TEST_F(InmateLunchTest, EachWalksToASeatOfHisOwnSitsOnItAndGoesBackBehindHisShut
   PrefsManager::isLunchActive = 0;
   Inmates().MoveAllToPrisonCells();
   Wait(0.5);
-  EXPECT_TRUE(AllOf([](const auto& inmate) { return !inmate.miniGameInteractableObj->IsActive(); }));
+  EXPECT_TRUE(AllInmates([](const auto& inmate) { return !inmate.miniGameInteractableObj->IsActive(); }));
   // Each door shuts behind him as he comes home.
   std::set<const PrisonerController*> home;
   ASSERT_TRUE(WaitUntil(

@@ -49,6 +49,10 @@ class InmateScenario : public GuardScenario {
   bool IsAt(const PrisonerController& inmate, const Transform& place, float metres = 0.25f) {
     return Distance(Flat(inmate.transform.Position()), Flat(place.Position())) < metres;
   }
+  bool IsSeated(const PrisonerController& inmate) {
+    return StateOf(inmate) == "Sit" && inmate.sitAtLunchTablePosition &&
+           IsAt(inmate, *inmate.sitAtLunchTablePosition, 0.02f);
+  }
   /// Plays on for that long and tells what each did meanwhile, failing wherever one slid or left his cell.
   std::map<std::string, std::set<std::string>> WatchThemFor(double seconds) {
     std::map<std::string, std::set<std::string>> done;
@@ -81,9 +85,11 @@ class InmateScenario : public GuardScenario {
   bool IsLookedAt(const PrisonerController& seller) {
     return Game().InteractionManager->CurrentHitObject() == seller.prisonerInteractable.Get();
   }
-  static bool IsOffering(const Ref<PrisonerController>& inmate) {
-    return inmate->isSelling && inmate->prisonerInteractableObj->IsActive() &&
-           inmate->prisonerInteractable->canInteract;
+  bool AllInmates(const std::function<bool(const PrisonerController&)>& test) {
+    return std::ranges::all_of(Inmates().allPrisonerControllers, [&](const auto& inmate) { return test(*inmate); });
+  }
+  static bool IsOffering(const PrisonerController& inmate) {
+    return inmate.isSelling && inmate.prisonerInteractableObj->IsActive() && inmate.prisonerInteractable->canInteract;
   }
   PayAnimManager& Pay() { return *Inmates().payAnimManager; }
   bool IsPaying() { return Pay().parentTransform->object.IsActive(); }

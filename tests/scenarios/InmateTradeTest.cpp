@@ -27,7 +27,7 @@ class InmateTradeTest : public InmateScenario {
     TapAction();
     WaitUntilHeHasLeft();
     CountdownAt(600);
-    ASSERT_TRUE(WaitUntil([&] { return std::ranges::all_of(Inmates().allPrisonerControllers, IsOffering); }, 20));
+    ASSERT_TRUE(WaitUntil([&] { return AllInmates(IsOffering); }, 20));
   }
 };
 

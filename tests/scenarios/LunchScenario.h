@@ -69,6 +69,17 @@ class LunchScenario : public InmateScenario {
     ASSERT_TRUE(WaitUntil([&] { return Game().UICanvases->caughtUICanvas->IsOpen(); }, 15));
     Wait(0.6);
   }
+  /// The chef, the boss, the machines, the tables and the games.
+  bool IsHallShown() {
+    const LunchManager& lunch = Lunch();
+    for (const auto* each : {&lunch.bossGO, &lunch.chefGO, &lunch.vendingMachineGO, &lunch.lunchMeshGO,
+                             &lunch.sitTablesGO, &lunch.miniGamesGO}) {
+      if (!(*each)->IsActive()) return false;
+    }
+    return true;
+  }
+  /// The guide line to the hall.
+  bool IsLineShown() { return Game().DirectiveLineManager->directiveLine->IsActive(); }
   bool IsHallDoorOpen() { return std::abs(FoldAngle(Lunch().lunchCellDoor->doorTransform->LocalEulerAngles().y)) > 90; }
 };
 

@@ -5,20 +5,11 @@
 #include "prison/guard/GuardInteractable.h"
 #include "prison/tools/BedInteractable.h"
 #include "scenarios/InmateScenario.h"
-#include "support/PeopleWatch.h"
 
 namespace quillory {
 namespace {
 
-class PeopleWatchTest : public InmateScenario {
- public:
-  PeopleWatch& Watch() {
-    if (!watch) Build([&](SceneObject& top) { watch = top.Add<PeopleWatch>(); });
-    return *watch;
-  }
-
-  Ref<PeopleWatch> watch;
-};
+class PeopleWatchTest : public InmateScenario {};
 
 TEST_F(PeopleWatchTest, TheGuardsWholeVisitPassesAndAWalkThroughTheBarsDoesNot) {
   Begin();
