@@ -249,7 +249,8 @@ TEST_F(WholeDayTest, APlayerSpendsADayOfThePrisonFromHisMorningToTheNext) {
       [&] {
         for (const Ref<PrisonerController>& inmate : Inmates().allPrisonerControllers) {
           if (!inmate->prisonerCellDoor->isClosed || !home.insert(inmate.Get()).second) continue;
-          EXPECT_TRUE(IsAt(*inmate, *inmate->spawnPosition)) << inmate->object.name << " is behind his door";
+          // Home, though he may have set off on his routine since.
+          EXPECT_TRUE(IsAt(*inmate, *inmate->spawnPosition, 1)) << inmate->object.name << " is behind his door";
         }
         return home.size() == Inmates().allPrisonerControllers.size();
       },

@@ -216,6 +216,7 @@ void PrisonerController::CancelAllActions() {
   Tween::KillAll(transform);
   CancelAllCalls();
   sequenceRoutine.Stop();
+  isReturningToCell = false;
 }
 
 // The night.
@@ -309,6 +310,7 @@ void PrisonerController::MoveToLunchInstantly() {
 
 void PrisonerController::MoveToPrisonCell() {
   CancelAllActions();
+  isReturningToCell = true;
   SetMiniGameInteractable(false);
   if (isSeated) sitAtLunchTableRoutine.Restart(*this, StandUp());
   CallAfter("MoveFromLunchToPrisonCell", kSetOffDelay, [this] { MoveFromLunchToPrisonCell(); });
@@ -326,6 +328,7 @@ void PrisonerController::MoveFromLunchToPrisonCell() {
   WalkTo(*spawnPosition, [this] {
     HideOffer();
     prisonerCellDoor->CloseDoor(true);
+    isReturningToCell = false;
     prisonCellReachedRoutine.Restart(*this, ArriveBackInCell());
   });
 }

@@ -45,6 +45,7 @@ class PrisonerController : public Component {
   bool isSelling = false;
   bool isTraining = false;
   bool isWalking = false;
+  bool isReturningToCell = false;  ///< From the end of lunch until he is home and has shut his door.
 
   Link<Transform> spawnPosition;
   Link<Transform> trainPosition;

@@ -60,7 +60,7 @@ void LunchGuardController::SetAllPrisonerCellDoors(bool state) const {
 
 void LunchGuardController::CloseDoorsOfThoseHome() const {
   for (const Ref<OpenPrisonerCellAction>& action : allOpenPrisonerCellActions) {
-    if (!action || (action->prisonerController && action->prisonerController->isWalking)) continue;
+    if (!action || (action->prisonerController && action->prisonerController->isReturningToCell)) continue;
     action->prisonerCellDoor->CloseDoor(false);
   }
 }
