@@ -36,7 +36,7 @@ class LunchArrestTest : public LunchScenario {
 
 TEST_F(LunchArrestTest, TheLunchGuardFindsTheToolInHandAndCallsThePatrolGuardWhoRunsIn) {
   BeginAt(kTriggerHour + HoursOf(1));
-  LunchCountdownAt(20.1f);
+  LunchCountdownAt(GuardSetsOutAt() + 0.1f);
   TakeTheToolOut();
   ASSERT_TRUE(WaitUntil([&] { return PrefsManager::isPlayerArrested == 1; }, kRoundOfTheCells));
   EXPECT_EQ(GameConstants::caughtReason.Get(), CaughtReason::ToolInHand);

@@ -45,7 +45,7 @@ TEST_F(LunchDayTest, FromTheCallToLunchToTheWayBackToTheCell) {
   Screenshot("lunch-countdown");
 
   // Twenty minutes before the hall opens the lunch guard comes out of it, and the patrol guard takes his post there.
-  LunchCountdownAt(20.2f);
+  LunchCountdownAt(GuardSetsOutAt() + 0.2f);
   ASSERT_TRUE(WaitUntil([&] { return LunchGuard().object.IsActive(); }, 1));
   EXPECT_TRUE(IsLunchGuardAt(*LunchGuard().spawnPosition) || LunchGuard().moveToTarget->IsWalking());
   const GuardController& patrol = Patrol();
@@ -131,7 +131,7 @@ TEST_F(LunchDayTest, FromTheCallToLunchToTheWayBackToTheCell) {
 
 TEST_F(LunchDayTest, TheLunchGuardStandsStillBeforeEachLockAndWalksBetweenThem) {
   BeginAt(kTriggerHour + HoursOf(1));
-  LunchCountdownAt(20.1f);
+  LunchCountdownAt(GuardSetsOutAt() + 0.1f);
   // Across the corridor from the second cell of his round.
   PlaceAt({1.6f, 0, -4.6f}, 42, 4);
   const Animator& body = *LunchGuard().animatorController->npcAnimator;

@@ -48,7 +48,7 @@ TEST_F(LunchRestartTest, EachPhaseOfLunchComesBackAfterARestart) {
   ExpectTheWholeCountdown();
 
   SCOPED_TRACE("in the lunch guard's round");
-  LunchCountdownAt(20.1f);
+  LunchCountdownAt(GuardSetsOutAt() + 0.1f);
   ASSERT_TRUE(WaitUntil([&] { return LunchGuard().currentPrisonerCellIndex == 2; }, 30));
   Restart();
   ExpectTheWholeCountdown();

@@ -81,13 +81,14 @@ TEST_F(LunchSaleTest, LunchClosesASaleAtEveryStageAndPaysWhatItHadComeTo) {
     EXPECT_FALSE(Panel().IsOpen());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Timer().isWorking);
-    WaitUntilHeHasLeft();
+    // He walks off, unless the lunch guard sets out first and sends him to his post.
+    ASSERT_TRUE(WaitUntil([&] { return !Patrol().object.IsActive() || LunchGuard().object.IsActive(); }, kWalkIn));
     EXPECT_EQ(PrefsManager::currency, paid);
     EXPECT_EQ(PrefsManager::owedSaleValue, 0);
     EXPECT_EQ(PrefsManager::isPlayerArrested, 0);
     EXPECT_EQ(Game().TableManager->allTableObjs.empty(), stage != OnHisWay) << "what was sold is gone";
     // He is back for lunch at his post in the hall.
-    LunchCountdownAt(20.1f);
+    LunchCountdownAt(GuardSetsOutAt() + 0.1f);
     ASSERT_TRUE(WaitUntil([&] { return LunchGuard().object.IsActive(); }, 1));
     EXPECT_TRUE(Patrol().object.IsActive());
     EXPECT_LT(Distance(Patrol().transform.Position(), Patrol().lunchStandbyPosition->Position()), 0.05f);

@@ -45,6 +45,8 @@ class LunchScenario : public InmateScenario {
     Frames(2);
   }
   /// The lunch countdown jumps to `minutes` left, and the clock with it to where it would be after a call at 11:20.
+  /// Game minutes left on the countdown when the lunch guard sets out.
+  float GuardSetsOutAt() { return Countdown().triggerLunchGuard * 60; }
   void LunchCountdownAt(float minutes) {
     Countdown().remainingTime = HoursOf(minutes);
     float& clock = Game().DayManager->timeOfDay;

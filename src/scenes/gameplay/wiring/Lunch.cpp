@@ -17,7 +17,9 @@ void SetTimes(LunchManager& lunch, LunchTimer& timer) {
   lunch.lunchEndHourMinTime = {14, 30};
   // Game minutes.
   timer.lunchTimerDuration = 41;
-  timer.triggerLunchGuard = 20;
+  // Early enough that his round, the far cells first and the player's last, is over and everybody is seated by the
+  // time the hall opens.
+  timer.triggerLunchGuard = 36;
 }
 
 void SetHall(LunchManager& lunch, const LunchHall& hall, const LunchGuests& guests) {
