@@ -9,6 +9,7 @@
 #include "prison/clock/DayManager.h"
 #include "prison/guard/CellDoorInteractable.h"
 #include "prison/guard/GuardController.h"
+#include "prison/guard/GuardInteractable.h"
 #include "prison/guard/GuardManager.h"
 #include "prison/guard/GuardRules.h"
 #include "prison/guard/GuardTimer.h"
@@ -49,6 +50,15 @@ class GuardScenario : public virtual GameTest {
     ASSERT_TRUE(WaitUntil([&] { return !Patrol().object.IsActive(); }, kWalkIn));
   }
   bool IsDoorOpen() { return PrefsManager::isDoorOpen == 1; }
+  /// He is sent for, and a tap at the open door with an empty table lets him go at once.
+  void TakeANormalVisit() {
+    SendTheGuard();
+    Wait(1.5);
+    WalkTo({0.1f, 0, 0.9f});
+    LookAt(*Patrol().guardInteractable);
+    TapAction();
+    WaitUntilHeHasLeft();
+  }
   /// From its first use on, it follows everybody who walks.
   PeopleWatch& Watch() {
     if (!watch) Build([&](SceneObject& top) { watch = top.Add<PeopleWatch>(); });
@@ -83,19 +93,6 @@ class GuardScenario : public virtual GameTest {
     TapAction();
     Frames();
     EXPECT_TRUE(Patrol().isGuardOnRound) << "called by a knock";
-  }
-
-  /// What the backpack holds at the next start, oldest first, by catalogue index.
-  void Carry(const std::vector<int>& indices) {
-    Game();
-    KeyedList<InventorySaveData> carried;
-    for (const int index : indices) {
-      const int key = static_cast<int>(carried.size());
-      carried.emplace_back(key, InventorySaveData{index, "", key});
-    }
-    SaveData::Instance()->SaveIntoJsonInventoryItem(carried);
-    PrefsManager::inventoryKey = static_cast<int>(indices.size());
-    Kill();
   }
 
  private:

@@ -20,12 +20,7 @@ class InmateTradeTest : public InmateScenario {
   void BeginSelling(int tissues) {
     PreparePreferences([&](Preferences& store) { store.SetInt(PrefsManager::currency.key, tissues); });
     BeginTheDay();
-    SendTheGuard();
-    Wait(1.5);
-    WalkTo({0.1f, 0, 0.9f});
-    LookAt(*Patrol().guardInteractable);
-    TapAction();
-    WaitUntilHeHasLeft();
+    TakeANormalVisit();
     CountdownAt(600);
     ASSERT_TRUE(WaitUntil([&] { return AllInmates(IsOffering); }, 20));
   }
@@ -112,12 +107,7 @@ TEST_F(InmateTradeTest, ASellerWhoseUpgradeIsCompleteStopsSellingForGood) {
   WalkTo({0.5f, 0, 1.1f});
   SendTheGuard();
   WaitUntilHeHasLeft();
-  SendTheGuard();
-  Wait(1.5);
-  WalkTo({0.1f, 0, 0.9f});
-  LookAt(*Patrol().guardInteractable);
-  TapAction();
-  WaitUntilHeHasLeft();
+  TakeANormalVisit();
   ASSERT_TRUE(WaitUntil([&] { return IsOffering(Inmate(PrisonerUpgradeType::Tool)); }, 20));
   EXPECT_TRUE(IsAt(tailor, *tailor.sellPosition));
   EXPECT_FALSE(tailor.isSelling);

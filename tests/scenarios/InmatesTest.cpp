@@ -17,15 +17,6 @@ class InmatesTest : public InmateScenario {
         cell.PointToWorld(fromCell),
         LookRotation(inmate.transform.Position() + kUp * 0.6f - cell.PointToWorld(fromCell)));
   }
-  /// The guard's tap on an empty table: he leaves at once, and they come to sell.
-  void LetTheGuardLeaveANormalRound() {
-    SendTheGuard();
-    Wait(1.5);
-    WalkTo({0.1f, 0, 0.9f});
-    LookAt(*Patrol().guardInteractable);
-    TapAction();
-    WaitUntilHeHasLeft();
-  }
 };
 
 TEST_F(InmatesTest, ByDayEachKeepsToHisCellAndTakesTurnsToIdleWalkAndTrain) {
@@ -75,7 +66,7 @@ TEST_F(InmatesTest, AtSleepTimeTheyWalkToBedAndLieDownAndAStartAtNightFindsThemA
 
 TEST_F(InmatesTest, TheyOfferTheirUpgradesFromTheGuardsLeavingAfterANormalRoundUntilHeNextArrives) {
   BeginTheDay();
-  LetTheGuardLeaveANormalRound();
+  TakeANormalVisit();
   ASSERT_TRUE(WaitUntil(
       [&] {
         return std::ranges::all_of(Inmates().allPrisonerControllers, [&](const auto& inmate) {
@@ -107,7 +98,7 @@ TEST_F(InmatesTest, TheyOfferTheirUpgradesFromTheGuardsLeavingAfterANormalRoundU
 
 TEST_F(InmatesTest, SleepTimeEndsASaleAndASecondLaterSendsTheSellerToBed) {
   BeginTheDay(15);  // After lunch, which the jump to the evening would otherwise wrap up.
-  LetTheGuardLeaveANormalRound();
+  TakeANormalVisit();
   PrisonerController& tailor = Inmate(PrisonerUpgradeType::BackpackCapacity);
   ASSERT_TRUE(WaitUntil([&] { return tailor.isSelling && tailor.prisonerInteractableObj->IsActive(); }, 20));
   Wait(1);

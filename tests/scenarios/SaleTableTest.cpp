@@ -53,18 +53,6 @@ class SaleTableTest : public GameTest {
     return indices;
   }
 
-  /// What the backpack holds at the next start, oldest first.
-  void Carry(const std::vector<int>& indices) {
-    Game();
-    KeyedList<InventorySaveData> carried;
-    for (const int index : indices) {
-      const int key = static_cast<int>(carried.size());
-      carried.emplace_back(key, InventorySaveData{index, "", key});
-    }
-    SaveData::Instance()->SaveIntoJsonInventoryItem(carried);
-    PrefsManager::inventoryKey = static_cast<int>(indices.size());
-    Kill();
-  }
   void FaceTable() {
     PlaceAt({0.5f, 0, 1.1f}, 90, 30);
     LookAt(The<TableInteractable>());

@@ -2,6 +2,8 @@
 
 #include "core/interaction/ContinuousButtonHandler.h"
 #include "core/interaction/GameplayCanvas.h"
+#include "core/prefs/PrefsManager.h"
+#include "core/save/SaveData.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
 #include "scenes/GameScenes.h"
@@ -35,6 +37,18 @@ SceneObject& GameTest::Named(std::string_view path) {
   SceneObject* found = above.FindChild(path.substr(slash + 1));
   if (!found) GiveUp("there is no object " + std::string(path));
   return *found;
+}
+
+void GameTest::Carry(const std::vector<int>& indices) {
+  Game();
+  KeyedList<InventorySaveData> carried;
+  for (const int index : indices) {
+    const int key = static_cast<int>(carried.size());
+    carried.emplace_back(key, InventorySaveData{index, "", key});
+  }
+  SaveData::Instance()->SaveIntoJsonInventoryItem(carried);
+  PrefsManager::inventoryKey = static_cast<int>(indices.size());
+  Kill();
 }
 
 void GameTest::PlaceAt(Vec3 place, float yaw, float pitch) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "core/player/PlayerController.h"
 #include "core/registry/ReferenceManager.h"
@@ -35,6 +36,8 @@ class GameTest : public PlayTest {
     return *found;
   }
 
+  /// Stops the game and leaves what its backpack holds at the next start, oldest first, by catalogue index.
+  void Carry(const std::vector<int>& indices);
   /// A shortcut for setting a test up: no input, and no walk.
   void PlaceAt(Vec3 place, float yaw = 0, float pitch = 0);
 
