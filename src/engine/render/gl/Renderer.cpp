@@ -73,7 +73,7 @@ class Renderer::Pipeline {
     Clear(Environment::Current().Now().fog);
     const auto draw = [&](const Culler& seen) {
       world.Draw(seen);
-      Count(ui.PaintWorld(canvases, seen.view.ProjectionMatrix() * seen.view.ViewMatrix(), seen.camera.layers));
+      Count(ui.PaintWorld(canvases, seen.view.ProjectionMatrix() * seen.view.ViewMatrix(), seen.camera.layers, size));
     };
     draw(seenLive);
     for (const Camera* overlay : Camera::Overlays()) {

@@ -9,9 +9,8 @@ namespace quillory::gl {
 namespace {
 
 constexpr int kLargestPacked = 512;
-constexpr int kMipLevels = 4;
 /// One texel of the smallest mipmap. Cells lie on a grid of this and have a rim of this, so none bleeds into another.
-constexpr int kRim = 1 << (kMipLevels - 1);
+constexpr int kRim = 1 << (UiAtlas::kMipLevels - 1);
 
 Bitmap Premultiplied(Bitmap bitmap) {
   for (Rgba8& pixel : bitmap.pixels) {
@@ -48,7 +47,9 @@ Bitmap Halved(const Bitmap& bitmap) {
 std::shared_ptr<TextureObject> BindNewPage(Texture::Wrap wrap) {
   auto page = std::make_shared<TextureObject>();
   glBindTexture(GL_TEXTURE_2D, *page);
-  SetSampling(GL_TEXTURE_2D, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR,
+  // The painter reads the mipmap that a quad's size calls for, from one level, which a software driver does in half
+  // the time.
+  SetSampling(GL_TEXTURE_2D, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR,
               wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   return page;
 }
@@ -58,7 +59,7 @@ UiAtlas::Place UploadAlone(const Bitmap& bitmap, Texture::Wrap wrap) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap.pixels.data());
   glGenerateMipmap(GL_TEXTURE_2D);
-  return {std::move(page)};
+  return {std::move(page), {{0, 0}, {1, 1}}, Vec2(bitmap.width, bitmap.height)};
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ UiAtlas::Place UiAtlas::Pack(const Bitmap& bitmap) {
   while (!(corner = FindRoom({cell.width, cell.height}))) OpenPage();
 
   glBindTexture(GL_TEXTURE_2D, *openPage);
-  for (int level = 0; level < kMipLevels; ++level) {
+  for (int level = 0; level < UiAtlas::kMipLevels; ++level) {
     if (level > 0) cell = Halved(cell);
     glTexSubImage2D(GL_TEXTURE_2D, level, corner->x >> level, corner->y >> level, cell.width, cell.height, GL_RGBA,
                     GL_UNSIGNED_BYTE, cell.pixels.data());
@@ -105,7 +106,7 @@ std::optional<Int2> UiAtlas::FindRoom(Int2 size) {
 
 void UiAtlas::OpenPage() {
   openPage = BindNewPage(Texture::Wrap::Clamp);
-  glTexStorage2D(GL_TEXTURE_2D, kMipLevels, GL_RGBA8, kPageSize, kPageSize);
+  glTexStorage2D(GL_TEXTURE_2D, UiAtlas::kMipLevels, GL_RGBA8, kPageSize, kPageSize);
   shelves.clear();
 }
 

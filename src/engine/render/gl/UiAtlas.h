@@ -20,7 +20,9 @@ class UiAtlas {
   struct Place {
     std::shared_ptr<TextureObject> page;
     Rect uvs{{0, 0}, {1, 1}};
+    Vec2 texels{kPageSize};  ///< The page's size.
   };
+  static constexpr int kMipLevels = 4;  ///< Of a shared page.
 
   /// Paints and uploads the textures that are new, which changes the bound texture.
   void Load(const UiDrawList& list);

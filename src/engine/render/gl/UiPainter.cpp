@@ -10,6 +10,21 @@ namespace {
 
 constexpr int kIndicesPerQuad = 6;
 constexpr float kPlainColor = -1;
+/// Halving a field wears thin strokes away, and it is smooth enough to be read coarsely.
+constexpr float kFieldMipBias = -2;
+constexpr float kPictureMipBias = -0.6f;
+/// Of the screen. A plain quad as large as this, a dimmer say, is worth a draw of its own that reads no texture.
+constexpr float kLargePlainShare = 1.f / 16;
+
+float Area(const std::array<Vec2, 4>& corners) {
+  float twice = 0;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 a = corners[i];
+    const Vec2 b = corners[(i + 1) % corners.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twice) / 2;
+}
 
 const void* ByteOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -17,7 +32,7 @@ void SetEnabled(GLenum capability, bool isEnabled) { isEnabled ? glEnable(capabi
 
 }  // namespace
 
-UiPainter::UiPainter() : shader("ui.vert", "ui.frag") {
+UiPainter::UiPainter() : shader("ui.vert", "ui.frag"), plainShader("ui.vert", "ui.frag", "#define PLAIN\n") {
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
@@ -31,6 +46,7 @@ UiPainter::UiPainter() : shader("ui.vert", "ui.frag") {
   addAttribute(4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
   addAttribute(4, GL_FLOAT, offsetof(Vertex, clipMargins));
   addAttribute(1, GL_FLOAT, offsetof(Vertex, fieldLevel));
+  addAttribute(2, GL_FLOAT, offsetof(Vertex, look));
   glBindVertexArray(0);
 }
 
@@ -39,12 +55,13 @@ UiPainter::Cost UiPainter::PaintScreen(std::span<const UiDrawList> lists, Int2 s
   Mat4 projection = glm::ortho(0.f, float(screenSize.x), 0.f, float(screenSize.y));
   projection[2][2] = 0;
   for (const UiDrawList& list : lists) {
-    if (!list.isInWorld) Add(list, projection);
+    if (!list.isInWorld) Add(list, projection, Vec2(screenSize));
   }
   return Flush();
 }
 
-UiPainter::Cost UiPainter::PaintWorld(std::span<const UiDrawList> lists, const Mat4& viewProjection, LayerMask layers) {
+UiPainter::Cost UiPainter::PaintWorld(std::span<const UiDrawList> lists, const Mat4& viewProjection, LayerMask layers,
+                                      Int2 pictureSize) {
   std::vector<const UiDrawList*> shown;
   for (const UiDrawList& list : lists) {
     if (list.isInWorld && layers.Has(list.layer)) shown.push_back(&list);
@@ -52,34 +69,58 @@ UiPainter::Cost UiPainter::PaintWorld(std::span<const UiDrawList> lists, const M
   std::ranges::stable_sort(shown, {}, [&](const UiDrawList* list) {
     return std::pair(list->showsThroughWalls, -(viewProjection * list->matrix[3]).z);
   });
-  for (const UiDrawList* list : shown) Add(*list, viewProjection);
+  for (const UiDrawList* list : shown) Add(*list, viewProjection, Vec2(pictureSize));
   return Flush();
 }
 
-void UiPainter::Add(const UiDrawList& list, const Mat4& projection) {
+void UiPainter::Add(const UiDrawList& list, const Mat4& projection, Vec2 pixels) {
   const Mat4 matrix = projection * list.matrix;
   atlas.Load(list);
   const UiAtlas::Place nowhere;
+  const bool testsDepth = list.isInWorld && !list.showsThroughWalls;
   for (const UiQuad& quad : list.quads) {
     if (quad.color.a <= 0) continue;
+    std::array<Vec4, 4> clipped;
+    std::array<Vec2, 4> onScreen;
+    bool isInFront = true;
+    for (size_t i = 0; i < quad.corners.size(); ++i) {
+      clipped[i] = matrix * Vec4(quad.corners[i], 0, 1);
+      isInFront = isInFront && clipped[i].w > 0;
+      onScreen[i] = isInFront ? Vec2(clipped[i]) / clipped[i].w * pixels / 2.f : Vec2(0);
+    }
+    const float pixelArea = Area(onScreen);
+
+    Vec2 look(0);
     const UiAtlas::Place& place = quad.texture ? atlas.PlaceOf(quad.texture) : nowhere;
-    CountIntoBatch(place.page ? unsigned{*place.page} : 0, list.isInWorld && !list.showsThroughWalls);
+    if (quad.texture) {
+      std::array<Vec2, 4> texels;
+      for (size_t i = 0; i < texels.size(); ++i) texels[i] = place.uvs.At(quad.uvs[i]) * place.texels;
+      const float texelsPerPixel = pixelArea > 0 ? std::sqrt(Area(texels) / pixelArea) : 1;
+      const bool isField = quad.fieldLevel > 0;
+      look = {std::log2(std::max(texelsPerPixel, 1e-3f)) + (isField ? kFieldMipBias : kPictureMipBias),
+              isField ? std::min(texelsPerPixel / (2 * kFieldSpread), 2 * quad.fieldLevel) : 1};
+    }
+    const bool isPlain = !quad.texture && ((!batches.empty() && batches.back().isPlain) ||
+                                           pixelArea >= kLargePlainShare * pixels.x * pixels.y);
+    CountIntoBatch(place.page ? unsigned{*place.page} : 0, testsDepth, isPlain);
     for (size_t i = 0; i < quad.corners.size(); ++i) {
       const Vec2 corner = quad.corners[i];
-      vertices.push_back({.position = matrix * Vec4(corner, 0, 1),
+      vertices.push_back({.position = clipped[i],
                           .uv = place.uvs.At(quad.uvs[i]),
                           .color = Rgba8::From(quad.color),
                           .clipMargins = quad.clip ? Vec4(corner - quad.clip->min, quad.clip->max - corner) : Vec4(1),
-                          .fieldLevel = quad.texture ? quad.fieldLevel : kPlainColor});
+                          .fieldLevel = quad.texture ? quad.fieldLevel : kPlainColor,
+                          .look = look});
     }
   }
 }
 
-void UiPainter::CountIntoBatch(unsigned page, bool testsDepth) {
+void UiPainter::CountIntoBatch(unsigned page, bool testsDepth, bool isPlain) {
   const auto accepts = [&](const Batch& batch) {
-    return batch.testsDepth == testsDepth && (page == 0 || batch.page == 0 || batch.page == page);
+    return batch.testsDepth == testsDepth && batch.isPlain == isPlain &&
+           (page == 0 || batch.page == 0 || batch.page == page);
   };
-  if (batches.empty() || !accepts(batches.back())) batches.push_back({.testsDepth = testsDepth});
+  if (batches.empty() || !accepts(batches.back())) batches.push_back({.isPlain = isPlain, .testsDepth = testsDepth});
   if (page != 0) batches.back().page = page;
   ++batches.back().quadCount;
 }
@@ -101,8 +142,6 @@ void UiPainter::Upload() {
 UiPainter::Cost UiPainter::Flush() {
   if (batches.empty()) return {};
   Upload();
-  shader.Use();
-  shader.Set("uFieldRangePerUv", float{UiAtlas::kPageSize} / (2 * kFieldSpread));
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -112,6 +151,7 @@ UiPainter::Cost UiPainter::Flush() {
 
   int quadsDrawn = 0;
   for (const Batch& batch : batches) {
+    (batch.isPlain ? plainShader : shader).Use();
     SetEnabled(GL_DEPTH_TEST, batch.testsDepth);
     glBindTexture(GL_TEXTURE_2D, batch.page);
     glDrawElements(GL_TRIANGLES, batch.quadCount * kIndicesPerQuad, GL_UNSIGNED_INT,

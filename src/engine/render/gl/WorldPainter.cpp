@@ -14,6 +14,9 @@ namespace {
 constexpr Bounds kOpenGround{{-12, -1, -12}, {12, 6, 12}};  ///< Gets shadows in a scene without static geometry.
 constexpr float kShadowLength = 2;                          ///< In heights of what casts it, at most.
 constexpr float kBlobShadowReach = 30;
+/// A software driver shades only what has been flushed to its threads, and this thread goes on meanwhile with the
+/// vertices of the next draws. So the solid things are handed over in pieces of about this size, the nearest first.
+constexpr size_t kIndicesPerHandOver = 20'000;
 
 void AddDynamicMeshes(const CameraView& view, Drawings& drawings) {
   for (const DynamicMesh* source : DynamicMesh::Running()) {
@@ -75,7 +78,15 @@ void WorldPainter::Draw(const Culler& culler) {
 
   DrawOccluders(culler);
   surfaces.Begin(view, camera.isOverlay, *shadow);
-  for (const auto& [distance, drawing] : queues.solid) surfaces.Draw(*drawing);
+  size_t indicesSent = 0;
+  for (const auto& [distance, drawing] : queues.solid) {
+    surfaces.Draw(*drawing);
+    indicesSent += drawing->mesh->indices.size();
+    if (indicesSent >= kIndicesPerHandOver) {
+      glFlush();
+      indicesSent = 0;
+    }
+  }
 
   glDepthMask(false);
   if (!camera.isOverlay) sky.Draw(view, resources.textures);
