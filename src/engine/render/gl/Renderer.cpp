@@ -15,9 +15,9 @@ namespace {
 
 /// By GraphicsQuality.
 constexpr std::array<gl::Tier, 3> kTiers{{
-    {.scale = 1, .mostRows = 540, .shadowTexels = 1024, .hasHighlights = false, .movingShadowReach = 0},
-    {.scale = 1, .mostRows = 1080, .shadowTexels = 2048, .hasHighlights = true, .movingShadowReach = 6},
-    {.scale = 1.5f, .mostRows = 1440, .shadowTexels = 2048, .hasHighlights = true, .movingShadowReach = 12},
+    {.mostRows = 480, .shadowTexels = 1024, .hasHighlights = false, .movingShadowReach = 0},
+    {.mostRows = 1080, .shadowTexels = 2048, .hasHighlights = true, .movingShadowReach = 6},
+    {.mostRows = 1440, .shadowTexels = 2048, .hasHighlights = true, .movingShadowReach = 12},
 }};
 
 void Count(gl::UiPainter::Cost cost) {
@@ -65,7 +65,7 @@ class Renderer::Pipeline {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
     const gl::Tier& tier = kTiers.at(static_cast<size_t>(graphicsQuality.Get()));
     const Int2 screen = Screen::Current().size;
-    const Int2 size = glm::ceil(Vec2(screen) * std::min(tier.scale, tier.mostRows / static_cast<float>(screen.y)));
+    const Int2 size = glm::ceil(Vec2(screen) * std::min(1.f, tier.mostRows / static_cast<float>(screen.y)));
 
     const Culler seenLive = world.Prepare(live, view, tier, waitsForLight);
     if (!picture || picture->size != size) picture.emplace(size);

@@ -75,12 +75,41 @@ void SunShadow::ContinueNext(Resources& resources, const Drawings& batches, size
 
 void SunShadow::AddMoving(Resources& resources, const Drawings& casters) {
   if (!withMoving) withMoving.emplace(size);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, shown.framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, withMoving->framebuffer);
-  glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  // Where the moving things were last time, the static depth comes back; a new static map is copied whole.
+  const Patch restored = movingBase == unsigned{shown.depth} ? movedOver : Patch{{0, 0}, {size, size}};
+  if (!restored.IsEmpty()) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, shown.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, withMoving->framebuffer);
+    glBlitFramebuffer(restored.min.x, restored.min.y, restored.max.x, restored.max.y, restored.min.x, restored.min.y,
+                      restored.max.x, restored.max.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  }
+  movingBase = shown.depth;
+  movedOver = {};
+  glBindFramebuffer(GL_FRAMEBUFFER, withMoving->framebuffer);
   glEnable(GL_SCISSOR_TEST);
-  for (const Drawing& caster : casters) resources.DrawSilhouette(caster, shown.worldToClip);
+  for (const Drawing& caster : casters) {
+    resources.DrawSilhouette(caster, shown.worldToClip);
+    movedOver.Include(PatchUnder(caster.bounds));
+  }
   glDisable(GL_SCISSOR_TEST);
+}
+
+void SunShadow::Patch::Include(const Patch& other) {
+  if (other.IsEmpty()) return;
+  if (IsEmpty()) {
+    *this = other;
+    return;
+  }
+  min = glm::min(min, other.min);
+  max = glm::max(max, other.max);
+}
+
+SunShadow::Patch SunShadow::PatchUnder(const Bounds& world) const {
+  constexpr int kMargin = 2;  // Texels, for the slope that the polygon offset adds.
+  const Bounds onMap = world.Transformed(shown.worldToClip);
+  const Vec2 low = (Vec2(onMap.min) * 0.5f + 0.5f) * static_cast<float>(size);
+  const Vec2 high = (Vec2(onMap.max) * 0.5f + 0.5f) * static_cast<float>(size);
+  return {glm::clamp(Int2(glm::floor(low)) - kMargin, 0, size), glm::clamp(Int2(glm::ceil(high)) + kMargin, 0, size)};
 }
 
 }  // namespace quillory::gl

@@ -36,12 +36,25 @@ class SunShadow {
   void ContinueNext(Resources& resources, const Drawings& batches, size_t indexBudget);
   void AddMoving(Resources& resources, const Drawings& casters);
 
+  /// Texels of the maps, from `min` up to but not including `max`.
+  struct Patch {
+    Int2 min{0};
+    Int2 max{0};
+
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    void Include(const Patch& other);
+  };
+  Patch PatchUnder(const Bounds& world) const;
+
   Bounds bounds;
   Map shown;
   Map next;
   std::optional<size_t> nextBatch;  ///< While the next map is being drawn.
   std::optional<Map> withMoving;
   bool hasMoving = false;
+  /// The static map that `withMoving` was last copied from whole; only where moving things were is it copied again.
+  unsigned movingBase = 0;
+  Patch movedOver;
 };
 
 }  // namespace quillory::gl

@@ -11,10 +11,10 @@ namespace quillory::gl {
 
 /// What a GraphicsQuality stands for.
 struct Tier {
-  /// Pixels drawn for each of the screen's, across. Above 1 it smooths edges; multisampling would too, but a software
-  /// driver then shades all that is hidden as well.
-  float scale;
-  float mostRows;  ///< Lowers the scale on a tall screen.
+  /// Rows of the picture, which is stretched over a taller screen. No tier draws more pixels than the screen has to
+  /// smooth edges: a software driver shades all that is hidden as well when it multisamples, and drawing 1.5 times
+  /// as wide and tall costs twice the time of the whole picture.
+  float mostRows;
   int shadowTexels;
   bool hasHighlights;
   float movingShadowReach;  ///< Metres from the eye within which what is not static casts sun shadows; 0 for nothing.
