@@ -28,10 +28,7 @@ vec3 ToneCurve(vec3 color) {
 }
 
 vec3 Shade(vec3 albedo, vec3 position, vec3 normal, float gloss, float glow) {
-  vec3 probe = mix(position, uEye.xyz, uEye.w);
-  vec3 inVolume = (probe + normal * uSky.w) * vec3(uWorldToVolume[0].x, uWorldToVolume[1].y, uWorldToVolume[2].z) +
-                  uWorldToVolume[3].xyz;
-  inVolume.y = max(inVolume.y, uGround.w);
+  vec3 inVolume = vec3(vInVolume.x, max(vInVolume.y, uGround.w), vInVolume.z);
   vec4 baked = textureLod(uLampVolume, inVolume, 0.0);
 #ifdef HIGHLIGHTS
   vec4 flow = textureLod(uFlowVolume, inVolume, 0.0);
@@ -41,8 +38,7 @@ vec3 Shade(vec3 albedo, vec3 position, vec3 normal, float gloss, float glow) {
   vec3 toLamps = flow.xyz * 2.0 - 1.0;
   vec3 lamps = baked.rgb * (uAmbient.w * max(1.1 + 1.1 * dot(normal, toLamps), 0.2));
 
-  vec3 inShadowMap = (uWorldToShadow * vec4(probe + normal * uToSun.w, 1.0)).xyz;
-  float sunlit = texture(uShadowMap, vec3(inShadowMap.xy, min(inShadowMap.z, 1.0)));
+  float sunlit = texture(uShadowMap, vec3(vInShadowMap.xy, min(vInShadowMap.z, 1.0)));
   sunlit *= clamp(dot(normal, uToSun.xyz) * 1.6, 0.0, 1.0);
 
   // Walls that face different ways differ a little, so that a room keeps its shape where no lamp reaches.

@@ -1,16 +1,20 @@
 #include "frame.glsl"
+
+in vec4 vPosition;
+in vec4 vColor;
+in vec4 vUvAndFinish;
+in vec3 vNormal;
+#ifdef LIT
+in vec3 vInVolume;
+in vec3 vInShadowMap;
 #include "lighting.glsl"
+#endif
 
 uniform sampler2D uTexture;
 
 #ifdef EARTH
 #include "earth.glsl"
 #endif
-
-in vec4 vPosition;
-in vec4 vColor;
-in vec4 vUvAndFinish;
-in vec3 vNormal;
 
 out vec4 fragment;
 

@@ -12,6 +12,10 @@ out vec4 vPosition;  // w: fog
 out vec4 vColor;
 out vec4 vUvAndFinish;
 out vec3 vNormal;
+#ifdef LIT
+out vec3 vInVolume;     // Where the light volume is read: a spacing off the surface.
+out vec3 vInShadowMap;  // Where the sun's depth map is read: a little off the surface.
+#endif
 
 void main() {
   vec3 position;
@@ -20,4 +24,15 @@ void main() {
   vPosition = vec4(position, gl_Position.w * uFog.w);
   vColor = aColor * uTint;
   vUvAndFinish = vec4(aUv + uTextureOffset, aFinish);
+#ifdef LIT
+  vec3 normal = normalize(vNormal);
+#ifdef TWO_SIDED
+  // Its light is read on the side that is seen.
+  if (dot(normal, uEye.xyz - position) < 0.0) normal = -normal;
+#endif
+  vec3 probe = mix(position, uEye.xyz, uEye.w);
+  vInVolume = (probe + normal * uSky.w) * vec3(uWorldToVolume[0].x, uWorldToVolume[1].y, uWorldToVolume[2].z) +
+              uWorldToVolume[3].xyz;
+  vInShadowMap = (uWorldToShadow * vec4(probe + normal * uToSun.w, 1.0)).xyz;
+#endif
 }

@@ -10,7 +10,7 @@ namespace {
 
 std::string Defines(unsigned features) {
   constexpr std::array kMacros{"SKINNED",    "TEXTURED",     "CUTOUT", "BLENDED", "LIT",
-                               "HIGHLIGHTS", "POINT_LIGHTS", "EARTH",  "SPREAD"};
+                               "HIGHLIGHTS", "POINT_LIGHTS", "EARTH",  "SPREAD",  "TWO_SIDED"};
   std::string defines;
   for (size_t bit = 0; bit < kMacros.size(); ++bit) {
     if (features >> bit & 1) defines += fmt::format("#define {}\n", kMacros[bit]);

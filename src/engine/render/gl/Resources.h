@@ -20,6 +20,7 @@ enum Feature : unsigned {
   kPointLights = 1 << 6,
   kEarth = 1 << 7,
   kSpread = 1 << 8,
+  kTwoSided = 1 << 9,
 
 };
 

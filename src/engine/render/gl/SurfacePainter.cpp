@@ -93,7 +93,7 @@ void SurfacePainter::Draw(const Drawing& drawing) {
   const unsigned features = when(material.texture != nullptr, kTextured) | when(drawing.IsBlended(), kBlended) |
                             when(material.blend == Blend::Cutout, kCutout) | when(material.isLit, kLit) |
                             when(material.isLit && hasHighlights, kHighlights) | when(!places.empty(), kPointLights) |
-                            when(drawing.earth != nullptr, kEarth);
+                            when(drawing.earth != nullptr, kEarth) | when(material.isTwoSided, kTwoSided);
   Shader& shader = resources.UseShader("surface", features, drawing);
   const Color tint = material.tint * drawing.tint;
   shader.Set("uTint", Vec4(Rgb(tint), tint.a));

@@ -15,7 +15,9 @@ constexpr Bounds kOpenGround{{-12, -1, -12}, {12, 6, 12}};  ///< Gets shadows in
 constexpr float kShadowLength = 2;                          ///< In heights of what casts it, at most.
 constexpr float kBlobShadowReach = 30;
 /// A software driver shades only what has been flushed to its threads, and this thread goes on meanwhile with the
-/// vertices of the next draws. So the solid things are handed over in pieces of about this size, the nearest first.
+/// vertices of the next draws. So the depth of the large walls is handed over at once, and then the solid things in
+/// pieces of about this size, the nearest first; the first is small, so that the threads have work soon.
+constexpr size_t kIndicesInFirstHandOver = 5'000;
 constexpr size_t kIndicesPerHandOver = 20'000;
 
 void AddDynamicMeshes(const CameraView& view, Drawings& drawings) {
@@ -77,14 +79,17 @@ void WorldPainter::Draw(const Culler& culler) {
   queues.Add(moving, culler);
 
   DrawOccluders(culler);
+  glFlush();
   surfaces.Begin(view, camera.isOverlay, *shadow);
   size_t indicesSent = 0;
+  size_t handOver = kIndicesInFirstHandOver;
   for (const auto& [distance, drawing] : queues.solid) {
     surfaces.Draw(*drawing);
     indicesSent += drawing->mesh->indices.size();
-    if (indicesSent >= kIndicesPerHandOver) {
+    if (indicesSent >= handOver) {
       glFlush();
       indicesSent = 0;
+      handOver = kIndicesPerHandOver;
     }
   }
 
