@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/math/StateHash.h"
+#include "engine/render/gl/TextureCache.h"
 #include "engine/text/DistanceField.h"
 
 namespace quillory::gl {
@@ -15,6 +17,36 @@ constexpr float kFieldMipBias = -2;
 constexpr float kPictureMipBias = -0.6f;
 /// Of the screen. A plain quad as large as this, a dimmer say, is worth a draw of its own that reads no texture.
 constexpr float kLargePlainShare = 1.f / 16;
+
+float Area(const std::array<Vec2, 4>& corners);
+
+/// Of the screen that a canvas which keeps its look must cover, counting each quad, before it is drawn from a picture
+/// of its own: laying that picture over the screen costs about as much as a quad that fills it.
+constexpr float kLeastCoverWorthCaching = 1.5f;
+
+/// Tells whether a canvas looks as it did.
+uint64_t LookOf(const UiDrawList& list) {
+  StateHash hash;
+  hash.Add(list.matrix);
+  for (const UiQuad& quad : list.quads) {
+    hash.Add(quad.corners).Add(quad.uvs).Add(quad.color).Add(quad.texture.get()).Add(quad.fieldLevel);
+    hash.Add(quad.clip.has_value());
+    if (quad.clip) hash.Add(quad.clip->min).Add(quad.clip->max);
+  }
+  return hash.Value();
+}
+
+/// Of the screen, counting each quad.
+float Cover(const UiDrawList& list, Int2 screenSize) {
+  float pixels = 0;
+  for (const UiQuad& quad : list.quads) {
+    if (quad.color.a <= 0) continue;
+    std::array<Vec2, 4> corners;
+    for (size_t i = 0; i < corners.size(); ++i) corners[i] = Vec2(list.matrix * Vec4(quad.corners[i], 0, 1));
+    pixels += Area(corners);
+  }
+  return pixels / (static_cast<float>(screenSize.x) * static_cast<float>(screenSize.y));
+}
 
 float Area(const std::array<Vec2, 4>& corners) {
   float twice = 0;
@@ -50,14 +82,81 @@ UiPainter::UiPainter() : shader("ui.vert", "ui.frag"), plainShader("ui.vert", "u
   glBindVertexArray(0);
 }
 
+UiPainter::Cache::Cache(Int2 pixels) : size(pixels) {
+  glBindTexture(GL_TEXTURE_2D, color);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  SetSampling(GL_TEXTURE_2D, GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
+  GLint bound = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+}
+
 UiPainter::Cost UiPainter::PaintScreen(std::span<const UiDrawList> lists, Int2 screenSize) {
   atlas.DropUnused();
   Mat4 projection = glm::ortho(0.f, float(screenSize.x), 0.f, float(screenSize.y));
   projection[2][2] = 0;
+  std::vector<const UiDrawList*> onScreen;
   for (const UiDrawList& list : lists) {
-    if (!list.isInWorld) Add(list, projection, Vec2(screenSize));
+    const bool shows = std::ranges::any_of(list.quads, [](const UiQuad& quad) { return quad.color.a > 0; });
+    if (!list.isInWorld && shows) onScreen.push_back(&list);
   }
-  return Flush();
+  if (cache && cache->size != screenSize) cache.reset();
+
+  // The top canvas, a panel say, is drawn from the cache once it has looked the same in two pictures.
+  Cost cost;
+  const std::optional<uint64_t> topLook = onScreen.empty() ? std::nullopt : std::optional(LookOf(*onScreen.back()));
+  const bool isCached = topLook && cache && cache->look == topLook;
+  const bool caches =
+      !isCached && topLook && topLook == lastTopLook && Cover(*onScreen.back(), screenSize) >= kLeastCoverWorthCaching;
+  if (caches) cost = FillCache(*onScreen.back(), *topLook, projection, screenSize);
+  if (!isCached && !caches && cache) {
+    cache->look.reset();
+    cache->keepers.clear();
+  }
+  lastTopLook = topLook;
+
+  const bool drawsCache = isCached || caches;
+  for (const UiDrawList* list : std::span(onScreen).first(onScreen.size() - (drawsCache ? 1 : 0))) {
+    Add(*list, projection, Vec2(screenSize));
+  }
+  if (drawsCache) {
+    cost = cost + Flush();
+    AddCache();
+  }
+  return cost + Flush();
+}
+
+UiPainter::Cost UiPainter::FillCache(const UiDrawList& top, uint64_t look, const Mat4& projection, Int2 screenSize) {
+  if (!cache) cache.emplace(screenSize);
+  GLint bound = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+  glBindFramebuffer(GL_FRAMEBUFFER, cache->framebuffer);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  Add(top, projection, Vec2(screenSize));
+  const Cost cost = Flush();
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+
+  cache->look = look;
+  cache->keepers.clear();
+  for (const UiQuad& quad : top.quads) {
+    if (quad.texture) cache->keepers.push_back(quad.texture);
+  }
+  return cost;
+}
+
+void UiPainter::AddCache() {
+  CountIntoBatch(cache->color, false, false);
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    vertices.push_back({.position = Vec4(corner * 2.f - 1.f, 0, 1),
+                        .uv = corner,
+                        .color = Rgba8::From(kWhite),
+                        .clipMargins = Vec4(1),
+                        .fieldLevel = 0,
+                        .look = {0, 1}});
+  }
 }
 
 UiPainter::Cost UiPainter::PaintWorld(std::span<const UiDrawList> lists, const Mat4& viewProjection, LayerMask layers,

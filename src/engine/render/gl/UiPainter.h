@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -15,11 +16,15 @@ class UiPainter {
   struct Cost {
     int drawCalls = 0;
     int triangles = 0;
+
+    Cost operator+(const Cost& other) const { return {drawCalls + other.drawCalls, triangles + other.triangles}; }
   };
 
   UiPainter();
 
-  /// Draws those of `lists` that are on the screen, over everything.
+  /// Draws those of `lists` that are on the screen, over everything, into the bound framebuffer of `screenSize`.
+  /// The top canvas, a panel that is open say, is drawn from a picture of its own while it looks as it did, which takes
+  /// a software driver a fraction of the time.
   Cost PaintScreen(std::span<const UiDrawList> lists, Int2 screenSize);
   /// Draws those that are in the world and on `layers`, the farthest first, against the depth already there, into a
   /// picture of `pictureSize` pixels.
@@ -46,7 +51,22 @@ class UiPainter {
   };
 
   /// `pixels` is the size of the framebuffer that `projection` leads to.
+  /// The top screen canvas, drawn over nothing: alpha is how much it covers.
+  struct Cache {
+    explicit Cache(Int2 pixels);
+
+    Int2 size;
+    TextureObject color;
+    Framebuffer framebuffer;
+    std::optional<uint64_t> look;     ///< Of the canvas it holds.
+    std::vector<TexturePtr> keepers;  ///< Its textures, so that a new one cannot come where one of them was.
+  };
+
   void Add(const UiDrawList& list, const Mat4& projection, Vec2 pixels);
+  /// Draws the top canvas, which looks as `look` says, into the cache.
+  Cost FillCache(const UiDrawList& top, uint64_t look, const Mat4& projection, Int2 screenSize);
+  /// Lays the cache over the screen, as a quad of its own.
+  void AddCache();
   void CountIntoBatch(unsigned page, bool testsDepth, bool isPlain);
   void Upload();
   /// Leaves blending off, and the depth test and depth writes on.
@@ -61,6 +81,8 @@ class UiPainter {
   UiAtlas atlas;
   std::vector<Vertex> vertices;
   std::vector<Batch> batches;
+  std::optional<uint64_t> lastTopLook;  ///< Of the top screen canvas in the last picture.
+  std::optional<Cache> cache;
 };
 
 }  // namespace quillory::gl

@@ -95,6 +95,46 @@ TEST_F(UiPainterTest, TextsIconsAndClippedPanelsShareADrawCall) {
   EXPECT_EQ(screen.At(49, 50), Rgba8::From(kBlack));
 }
 
+TEST_F(UiPainterTest, APanelThatKeepsItsLookIsDrawnFromOnePictureAndAChangeToItShowsAtOnce) {
+  Label& counter = Put<Label>({0, 0}, {200, 100});
+  counter.SetText("0");
+  SceneObject& panel = Root().AddChild("Panel").Add<Canvas>(10).object;
+  Image& dimmer = panel.AddChild("Dimmer").Add<Image>(Color::Hex(0x10132e, 0.6f));
+  dimmer.rect.CoverScreen();
+  Bitmap stripes(64, 64, kWhite);
+  for (int y = 0; y < 64; y += 2) {
+    for (int x = 0; x < 64; ++x) stripes.At(x, y) = Rgba8::From(Color::Hex(0x30A0FF, 0.5f));
+  }
+  panel.AddChild("Window").Add<Image>(SpriteOf(stripes)).rect.Stretch();
+  Label& title = panel.AddChild("Title").Add<Label>();
+  title.rect.At(Anchor::kCenter, {0, 0}, {600, 120});
+  title.SetText("Lunch Time!");
+
+  const Bitmap drawn = Look();
+  const int drawsOfAll = TheRenderer().Stats().drawCalls;
+  Look();
+  counter.SetText("1");
+  const Bitmap kept = Look();
+  EXPECT_LT(TheRenderer().Stats().drawCalls, drawsOfAll);
+  int worst = 0;
+  for (int y = 100; y < drawn.height; ++y) {
+    for (int x = 0; x < drawn.width; ++x) {
+      for (const auto part : {&Rgba8::r, &Rgba8::g, &Rgba8::b}) {
+        worst = std::max(worst, std::abs(drawn.At(x, y).*part - kept.At(x, y).*part));
+      }
+    }
+  }
+  EXPECT_LE(worst, 2);
+  int counterChange = 0;  // Below the panel, the counter shows its new number.
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 200; ++x) counterChange += std::abs(drawn.At(x, y).g - kept.At(x, y).g);
+  }
+  EXPECT_GT(counterChange, 1000);
+
+  dimmer.color = Color::Hex(0xFF0000, 0.6f);
+  EXPECT_GT(Look().At(20, 700).r, 120);
+}
+
 TEST_F(UiPainterTest, AWallHidesAWorldCanvasUnlessThatShowsThroughWalls) {
   Root().AddChild("Eye").Add<Camera>();
   Root().AddChild("Wall", {1, 0, 2}).Add<MeshRenderer>(Box({2, 2, 0.1f}).ToModel());
