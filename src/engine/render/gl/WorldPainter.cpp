@@ -32,7 +32,9 @@ void AddDynamicMeshes(const CameraView& view, Drawings& drawings) {
 
 /// What one camera sees, in the order to draw it.
 struct Queues {
-  /// Solid things go nearest first, so that what they hide is never shaded; the rest furthest first.
+  /// Solid things go nearest first, so that what they hide is seldom shaded, and by their middles: a room round the eye
+  /// then comes after the things in it, which hide much of it, while the depth of its walls is laid first anyway. The
+  /// rest go furthest first.
   void Add(const Drawings& drawings, const Culler& culler) {
     const Vec3 eye = culler.view.position;
     for (const Drawing& drawing : drawings) {
@@ -40,7 +42,7 @@ struct Queues {
       if (drawing.IsBlended()) {
         blended.emplace(-Distance(eye, drawing.bounds.Center()), &drawing);
       } else {
-        solid.emplace(Distance(eye, drawing.bounds), &drawing);
+        solid.emplace(Distance(eye, drawing.bounds.Center()), &drawing);
       }
     }
   }
