@@ -15,7 +15,7 @@ namespace {
 
 /// By GraphicsQuality.
 constexpr std::array<gl::Tier, 3> kTiers{{
-    {.mostRows = 480, .shadowTexels = 1024, .hasHighlights = false, .movingShadowReach = 0},
+    {.mostRows = 432, .shadowTexels = 1024, .hasHighlights = false, .movingShadowReach = 0},
     {.mostRows = 1080, .shadowTexels = 2048, .hasHighlights = true, .movingShadowReach = 6},
     {.mostRows = 1440, .shadowTexels = 2048, .hasHighlights = true, .movingShadowReach = 12},
 }};
