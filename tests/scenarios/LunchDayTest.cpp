@@ -20,15 +20,6 @@ using testing::IsEmpty;
 class LunchDayTest : public LunchScenario {
  public:
   std::string TopHint() { return Game().UICanvases->hintCanvas->topHint->hintText->Text(); }
-  bool IsHallShown() {
-    const LunchManager& lunch = Lunch();
-    for (const auto* each : {&lunch.bossGO, &lunch.chefGO, &lunch.vendingMachineGO, &lunch.lunchMeshGO,
-                             &lunch.sitTablesGO, &lunch.miniGamesGO}) {
-      if (!(*each)->IsActive()) return false;
-    }
-    return true;
-  }
-  bool IsLineShown() { return Game().DirectiveLineManager->directiveLine->IsActive(); }
 };
 
 TEST_F(LunchDayTest, FromTheCallToLunchToTheWayBackToTheCell) {
