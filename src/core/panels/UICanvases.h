@@ -22,6 +22,7 @@ class Image;
 class Label;
 class LetterUICanvas;
 class LunchTimerUICanvas;
+class MerchantUICanvas;
 class NegotiateCanvas;
 class OutOfEnergyCanvas;
 class PurchaseUICanvas;
@@ -84,6 +85,7 @@ class UICanvases : public SceneSingleton<UICanvases> {
   Ref<PurchaseUICanvas> purchaseUICanvas;
   Ref<LunchTimerUICanvas> lunchTimerUICanvas;
   Ref<BossQuestUICanvas> bossQuestUICanvas;
+  Ref<MerchantUICanvas> merchantUICanvas;
 
   /// Opens or closes a panel; pass the same two flags to both. `isTurnOffPersistentCanvases` hides the HUD meanwhile,
   /// except for the money if `isStoreCanvas`. Closing a panel that is hidden or already closing does nothing.

@@ -1,0 +1,89 @@
+#include "prison/merchant/MerchantManager.h"
+
+#include <fmt/format.h>
+
+#include "core/hints/HintCanvas.h"
+#include "core/panels/UICanvases.h"
+#include "core/prefs/PrefsManager.h"
+#include "core/registry/ReferenceManager.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "prison/inmates/PrisonersManager.h"
+#include "prison/merchant/CellExpansion.h"
+#include "prison/merchant/MerchantUICanvas.h"
+#include "services/reporting/Reports.h"
+
+namespace quillory {
+namespace {
+
+constexpr float kSnapDelay = 0.5f;  ///< Real seconds for the wall to stand where it now belongs.
+
+void SetLocalZ(Transform& box, float z, float zScale) {
+  const Vec3 position = box.LocalPosition();
+  box.SetLocalPosition({position.x, position.y, z});
+  const Vec3 scale = box.LocalScale();
+  box.SetLocalScale({scale.x, scale.y, zScale});
+}
+
+}  // namespace
+
+void MerchantManager::OnStart() {
+  // The decor placement's two boxes are taken from it here once it is in the game; until then the scene sets them.
+  InitCellExpansion();
+}
+
+bool MerchantManager::IsMaxedOut() const {
+  return PrefsManager::currentExpansionNum + 1 >= std::ssize(allCellExpansions);
+}
+
+void MerchantManager::InitCellExpansion() const {
+  const CellExpansion& size = *allCellExpansions.at(PrefsManager::currentExpansionNum);
+  const Vec3 wall = cellBackWall->LocalPosition();
+  cellBackWall->SetPosition({wall.x, wall.y, size.cellBackWallPosZ});
+  SetLocalZ(*confinedAreaCell, size.placeConfinementBound_ZPos, size.placeConfinementBound_ZScale);
+  SetLocalZ(*confinedAreaCellPoster, size.placeConfinementBoundPoster_ZPos, size.placeConfinementBoundPoster_ZScale);
+}
+
+void MerchantManager::Init() {
+  const MerchantUICanvas& panel = *Registry().UICanvases->merchantUICanvas;
+  const int current = PrefsManager::currentExpansionNum;
+  currentCellExp = allCellExpansions.at(current);
+  panel.currentCellLevel->SetText(fmt::format("{}", currentCellExp->expIndex));
+  if (IsMaxedOut()) {
+    lockedCellExp = {};
+    panel.buyBtn->object.SetActive(false);
+    panel.maxedOutBtn->SetActive(true);
+    panel.expImage->sprite = currentCellExp->expImgSprite;
+    return;
+  }
+  lockedCellExp = allCellExpansions[current + 1];
+  panel.priceText->SetText(fmt::format("$ {}", lockedCellExp->expPrice));
+  panel.respectAmountText->SetText(fmt::format("{}%", lockedCellExp->expPrisonRespect));
+  panel.expImage->sprite = lockedCellExp->expImgSprite;
+}
+
+void MerchantManager::BuyExpansion() {
+  UICanvases& canvases = *Registry().UICanvases;
+  canvases.VibrateAndSoundBttn(true);
+  if (!lockedCellExp) return;
+  const int price = lockedCellExp->expPrice;
+  if (PrefsManager::playerCash < static_cast<float>(price)) return canvases.hintCanvas->ShowRedHint("Not enough cash!");
+
+  // The goods first: paying flushes them with it.
+  PrefsManager::prisonRespect = lockedCellExp->expPrisonRespect;
+  PrefsManager::currentExpansionNum += 1;
+  PrefsManager::playerCash -= static_cast<float>(price);
+  if (const Ref<PrisonersManager>& prisoners = Registry().PrisonersManager) prisoners->CalculateDiscountedPrices();
+  Init();
+  InitCellExpansion();
+  snapRoutine.Restart(*this, SnapDecorToGround());
+  ReportSpend(price, Money::Cash, "CellExpansion");
+}
+
+Routine MerchantManager::SnapDecorToGround() {
+  co_await RealSeconds(kSnapDelay);
+  // The decor placement grounds every snappable piece again here (PlaceSnappedToGround_2) once it is in the game.
+}
+
+}  // namespace quillory
