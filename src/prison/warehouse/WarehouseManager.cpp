@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/text/Label.h"
 #include "prison/guard/PlayerBoundsChecker.h"
+#include "prison/merchant/SkinsManager.h"
 #include "prison/tools/ToolsManager.h"
 #include "prison/warehouse/WarehouseCanvasUI.h"
 
@@ -90,7 +91,7 @@ void WarehouseManager::ShuffleUpdateCommode() const {
   const int level = PrefsManager::GetSkinType(SkinType::Commode);
   PrefsManager::SetSkinType(SkinType::Commode, level >= kLastCommodeLevel ? 0 : level + 1);
   ShowDebugLabels();
-  // SkinsManager, which comes with the cell's skins, then also hides the commode's display (ShowInteractable, false).
+  if (const Ref<SkinsManager>& skins = Registry().SkinsManager) skins->ShowInteractable(SkinType::Commode);
 }
 
 void WarehouseManager::ShuffleUpdateTool() const {

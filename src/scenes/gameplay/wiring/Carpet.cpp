@@ -15,7 +15,7 @@
 namespace quillory {
 namespace {
 
-constexpr CarpetInfo kFirstCarpet{.animSpeed = 1.25f, .invokeTime = 0.8f};
+const CarpetInfo kFirstCarpet{.animSpeed = 1.25f, .invokeTime = 0.8f};
 constexpr float kRollRadius = 0.2f;    ///< Metres; a little thicker than it looks, to be easy to aim at.
 constexpr float kDeepestStep = 0.05f;  ///< Metres; the floor would close on the feet of a player who stands lower.
 
