@@ -23,6 +23,7 @@
 #include "prison/guard/PlayerBoundsChecker.h"
 #include "prison/guard/PlayerCellDoor.h"
 #include "prison/outcome/CaughtUICanvas.h"
+#include "prison/tutorial/ObjectiveController.h"
 #include "services/reporting/Reports.h"
 
 namespace quillory {
@@ -143,7 +144,7 @@ void GuardController::ShowCaughtPanel() const {
     panel->Init();
     uiCanvases->NewCanvasState(*panel->uiCanvas, true, true, false);
   }
-  // The objective panel hides here, once the objectives are in the game.
+  ObjectiveController::HideObjectivePanel();
   uiCanvases->VibrateAndSoundBttn(false);
   ReportDesignEvent("Arrested");
   ReportDesignEvent(fmt::format("Arrested_{}", NameOf(GameConstants::caughtReason.Get())));

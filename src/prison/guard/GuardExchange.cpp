@@ -17,6 +17,7 @@
 #include "prison/table/NegotiateCanvas.h"
 #include "prison/table/TableItemObject.h"
 #include "prison/table/TableManager.h"
+#include "prison/tutorial/ObjectiveController.h"
 #include "services/reporting/Reports.h"
 
 namespace quillory {
@@ -81,7 +82,7 @@ void GuardController::CloseNegotiatePanel() const {
   const Ref<NegotiateCanvas> panel = uiCanvases->negotiateUICanvas;
   if (!panel || !panel->IsOpen()) return;
   uiCanvases->NewCanvasState(*panel->uiCanvas, false, true, false);
-  // The objective panel comes back here, once the objectives are in the game.
+  ObjectiveController::SlideBackIn();
 }
 
 void GuardController::PutTissuesAway() const {

@@ -16,6 +16,7 @@
 #include "prison/speech/Dialog.h"
 #include "prison/table/NegotiateCanvas.h"
 #include "prison/table/TableManager.h"
+#include "prison/tutorial/ObjectiveController.h"
 
 namespace quillory {
 
@@ -76,7 +77,7 @@ void GuardInteractable::OpenNegotiatePanel() const {
   panel->Init(GameConstants::itemsSaleValue);
   UICanvases& canvases = *Registry().UICanvases;
   canvases.NewCanvasState(*panel->uiCanvas, true, true, false);
-  // The objective panel hides here, once the objectives are in the game.
+  ObjectiveController::HideObjectivePanel();
   canvases.VibrateAndSoundBttn(false);
   if (PrefsManager::tutorialCompleted == 1) {
     PrefsManager::owedSaleValue = NegotiateCanvas::Baseline(GameConstants::itemsSaleValue);

@@ -11,6 +11,7 @@
 #include "prison/lunch/DirectiveLineManager.h"
 #include "prison/lunch/LunchGuardController.h"
 #include "prison/lunch/LunchManager.h"
+#include "prison/tutorial/ObjectiveController.h"
 
 namespace quillory {
 namespace {
@@ -29,7 +30,7 @@ void LunchGuardController::ShowLunchCards() {
   Bind(*lunchManager->lunchCardsOKBtn, *this, &LunchGuardController::OnLunchCardsOK);
   // A modal panel: the HUD gives way to it, so that nothing else opens and starts time again underneath.
   uiCanvases->NewCanvasState(*lunchManager->lunchCardsPanel, true, true, false);
-  // The objective panel hides here, once the objectives are in the game.
+  ObjectiveController::HideObjectivePanel();
   Time::SetScale(0);
 }
 
@@ -37,7 +38,7 @@ void LunchGuardController::OnLunchCardsOK() {
   uiCanvases->VibrateAndSoundBttn(true);
   Time::SetScale(1);
   uiCanvases->NewCanvasState(*lunchManager->lunchCardsPanel, false, true, false);
-  // The objective panel comes back here, once the objectives are in the game.
+  ObjectiveController::SlideBackIn();
   ShowMeetTheBossCards();
 }
 

@@ -3,6 +3,7 @@
 #include "core/panels/UICanvas.h"
 #include "core/panels/UICanvases.h"
 #include "core/registry/ReferenceManager.h"
+#include "prison/tutorial/ObjectiveController.h"
 #include "prison/warehouse/WarehouseManager.h"
 
 namespace quillory {
@@ -16,7 +17,7 @@ void WarehouseCanvasUI::HideUI() {
   UICanvases& canvases = *Registry().UICanvases;
   canvases.VibrateAndSoundBttn(true);
   Time::SetScale(1);
-  // The objective chain's controller will slide its panel back in here too.
+  ObjectiveController::SlideBackIn();
   canvases.SetCanvases(true, popUpCanvas);
   canvases.NewCanvasState(*uiCanvas, false, true, false);
   Registry().WarehouseManager->ManageCutsceneCam(false);
