@@ -8,6 +8,7 @@
 #include "engine/text/Utf8.h"
 #include "prison/digging/RuntimeDig.h"
 #include "prison/loot/ItemManager.h"
+#include "prison/tutorial/TutorialManager.h"
 
 namespace quillory {
 
@@ -47,6 +48,8 @@ void GameManager::ByPassTutorial() {
   PrefsManager::tutorialCompleted = 1;
   PrefsManager::isFirstTimeCutscene = 1;
   PrefsManager::isFirstTime = 1;
+  if (!ReferenceManager::Instance) return;
+  if (const Ref<TutorialManager> tutorial = Registry().TutorialManager) tutorial->SetAllInteractables(true);
 }
 
 void GameManager::GiveTestingCurrency() { PrefsManager::currency += 5000; }

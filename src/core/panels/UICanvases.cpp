@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "prison/tutorial/ObjectiveController.h"
 
 namespace quillory {
 namespace {
@@ -76,7 +77,9 @@ void UICanvases::SetCanvases(bool state, const std::vector<Ref<Canvas>>& popUpCa
   if (!state) Registry().InteractionManager->ResetAndOffRaycast();
   for (const auto& canvas : canvasesToTurnOffOn) canvas->SetEnabled(state);
   for (const auto& canvas : popUpCanvases) canvas->SetEnabled(true);
-  if (state) Registry().InteractionManager->ResetRaycast();
+  if (!state) return;
+  Registry().InteractionManager->ResetRaycast();
+  ObjectiveController::SlideBackIn();
 }
 
 void UICanvases::SetEconomyCanvases(bool interactable) const {

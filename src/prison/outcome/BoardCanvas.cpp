@@ -5,6 +5,7 @@
 #include "core/panels/UICanvases.h"
 #include "core/registry/ReferenceManager.h"
 #include "engine/ui/Button.h"
+#include "prison/tutorial/ObjectiveController.h"
 #include "services/reporting/Reports.h"
 
 namespace quillory {
@@ -16,6 +17,7 @@ bool BoardCanvas::IsOpen() const { return uiCanvas->object.IsActiveSelf(); }
 void BoardCanvas::OnCloseClicked() {
   Registry().UICanvases->VibrateAndSoundBttn(true);
   Registry().UICanvases->OnOffCanvas(*uiCanvas, false, true, false);
+  ObjectiveController::SlideBackIn();
   Registry().InteractionManager->ResetRaycast();
   Time::SetScale(1);
   ReportDesignEvent(closedEvent);

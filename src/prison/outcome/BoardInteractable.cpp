@@ -4,6 +4,7 @@
 #include "core/panels/UICanvas.h"
 #include "core/panels/UICanvases.h"
 #include "core/registry/ReferenceManager.h"
+#include "prison/tutorial/ObjectiveController.h"
 
 namespace quillory {
 
@@ -14,6 +15,7 @@ void BoardInteractable::OnInteracted() {
   if (pausesPlay) Time::SetScale(0);
   FillPanel();
   Registry().UICanvases->NewCanvasState(*panel, true, true, false);
+  ObjectiveController::HideObjectivePanel();
   Registry().UICanvases->VibrateAndSoundBttn(playsTapSound);
 }
 

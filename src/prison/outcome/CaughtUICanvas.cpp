@@ -17,6 +17,7 @@
 #include "prison/guard/GuardManager.h"
 #include "prison/lunch/LunchManager.h"
 #include "prison/tools/ToolsManager.h"
+#include "prison/tutorial/ObjectiveController.h"
 #include "services/reporting/Reports.h"
 
 namespace quillory {
@@ -118,6 +119,7 @@ void CaughtUICanvas::ResetPlayerNGuard() const {
 void CaughtUICanvas::SetPanels() const {
   Time::SetScale(1);
   Registry().UICanvases->OnOffCanvas(*uiCanvas, false, true, false);
+  ObjectiveController::SlideBackIn();
 }
 
 }  // namespace quillory

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "prison/outcome/CaughtUICanvas.h"
 #include "prison/outcome/PlaytimeTracker.h"
+#include "prison/tutorial/ObjectiveController.h"
 #include "services/reporting/Reports.h"
 
 namespace quillory {
@@ -35,6 +36,7 @@ void EscapedUICanvas::Init() {
 void EscapedUICanvas::OnCloseClicked() {
   Registry().UICanvases->VibrateAndSoundBttn(true);
   Registry().UICanvases->OnOffCanvas(*uiCanvas, false, true, false);
+  ObjectiveController::SlideBackIn();
   Registry().InteractionManager->ResetRaycast();
   Registry().GameManager->ResetPlayerProgress();
   Registry().UICanvases->caughtUICanvas->ResetPlayerNGuard();

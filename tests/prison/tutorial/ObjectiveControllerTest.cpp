@@ -1,5 +1,9 @@
+#include "core/panels/UICanvases.h"
 #include "core/registry/EventManager.h"
 #include "core/state/GameConstants.h"
+#include "engine/ui/Button.h"
+#include "prison/outcome/StatsInteractable.h"
+#include "prison/outcome/StatsUICanvas.h"
 #include "prison/tutorial/TutorialGame.h"
 
 namespace quillory {
@@ -103,6 +107,21 @@ TEST_F(ObjectiveControllerTest, APanelThatClosesBringsTheObjectiveBackOnlyIfItWa
   ObjectiveController::SlideBackIn();
   EXPECT_FALSE(panel.IsActiveSelf());
   EXPECT_FALSE(GameConstants::isObjectiveActive.Get());
+}
+
+TEST_F(ObjectiveControllerTest, TheStatsBoardHidesTheObjectiveWhileItIsOpen) {
+  Game();
+  Wait(2);
+  const SceneObject& panel = *Chain().ObjectivePanel;
+  EXPECT_TRUE(panel.IsActiveSelf());
+  LookAt(*Game().StatsInteractable);
+  TapAction();
+  Wait(0.6);
+  EXPECT_FALSE(panel.IsActiveSelf());
+  Press(*Game().UICanvases->statsUICanvas->closeBtn);
+  Wait(0.6);
+  EXPECT_TRUE(panel.IsActiveSelf());
+  EXPECT_EQ(PanelText(), "Objective 1");
 }
 
 }  // namespace
