@@ -39,6 +39,8 @@ void TutorialManager::OnStart() {
   refMan = Registry();
   gameplayCanvas = refMan->UICanvases->gameplayCanvas;
   cnTutCam->SetEnabled(false);
+  // A start past the last step reports the completion without launching a step: it counts from here.
+  tutorialStartTime = Time::Date();
   if (PrefsManager::tutorialCompleted == 1) {
     GameConstants::isTutorial = false;
     return;
@@ -150,6 +152,8 @@ void TutorialManager::WaitForComplete() {
 
 void TutorialManager::ClaimRewards() {
   refMan->UICanvases->VibrateAndSoundBttn(true);
+  // A second tap while the panel pops out pays nothing more.
+  if (PrefsManager::tutorialCompleted == 1) return;
   tutCompletePopPanel->Pop_Out();
   PrefsManager::tutorialCompleted = 1;
   PrefsManager::currency += kRewardCurrency;

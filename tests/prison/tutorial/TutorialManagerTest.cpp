@@ -13,6 +13,7 @@
 namespace quillory {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -126,10 +127,13 @@ TEST_F(TutorialManagerTest, AnUnclaimedRewardIsOfferedAgainAtEachStartAndClaimin
   Wait(Tutorial().endDelay + 0.1);
   EXPECT_TRUE(CompletionShown());
   EXPECT_THAT(TutorialReports(), ElementsAre("tutorial_completed step=15 step_name=AllComplete"));
+  EXPECT_THAT(AttributionEvents(), Contains(AllOf(HasSubstr("AllComplete"), HasSubstr("play_time=2"))))
+      << "counted from the start, the first that got as far";
 
   const int currency = PrefsManager::currency;
   const float cash = PrefsManager::playerCash;
   GameConstants::tutAdLimit = true;
+  Tutorial().ClaimRewards();
   Tutorial().ClaimRewards();
   Wait(1);
   EXPECT_FALSE(CompletionShown());
