@@ -76,6 +76,18 @@ TEST_F(TutorialManagerTest, AStepUnlocksOnlyItsPointAndTurnsTheViewThereAndBack)
   EXPECT_GT(glm::dot(Tutorial().cnMainCam->transform.Forward(), glm::normalize(seen)), 0.99f);
 }
 
+TEST_F(TutorialManagerTest, AStepWithoutATargetLeavesTheViewFacingTheLastStepsTarget) {
+  StartAt(0);
+  Tutorial().allTutorials[1]->lookAtTarget = {};
+  Wait(Tutorial().initialDelay + 1);
+  Face(180, 0);
+  EventManager::CheckProgression(Objectives::Bed);
+  Wait(Tutorial().initialDelay + 1);
+  EXPECT_TRUE(Tutorial().cnMainCam->IsRunning());
+  const Vec3 bed = Tutorial().allTutorials[0]->lookAtTarget->Position() - Tutorial().cnMainCam->transform.Position();
+  EXPECT_GT(glm::dot(Tutorial().cnMainCam->transform.Forward(), glm::normalize(bed)), 0.99f);
+}
+
 TEST_F(TutorialManagerTest, EachObjectiveMovesTheTutorialOnAndThePastTheLastStepEverythingIsUnlocked) {
   StartAt(0);
   Frames(2);
