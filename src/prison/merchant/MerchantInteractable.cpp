@@ -10,6 +10,7 @@
 #include "prison/merchant/MerchantManager.h"
 #include "prison/merchant/MerchantUICanvas.h"
 #include "prison/speech/Dialog.h"
+#include "prison/tutorial/ObjectiveController.h"
 
 namespace quillory {
 namespace {
@@ -38,7 +39,7 @@ void MerchantInteractable::OnInteracted() {
   panel.Init();
   canvases.NewCanvasState(*panel.uiCanvas, true, true, false);
   merchantDialog->ResetDialog();
-  // The objective chain's controller hides its panel here too (ObjectivePanel).
+  ObjectiveController::HideObjectivePanel();
   canvases.VibrateAndSoundBttn(true);
   CancelAllCalls();
   CallAfter(kGreeting, kGreetingDelay, [] { Registry().SoundManager->PlayMerchantGreetings(); });

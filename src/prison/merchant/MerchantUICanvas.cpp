@@ -6,6 +6,7 @@
 #include "core/registry/ReferenceManager.h"
 #include "engine/ui/Button.h"
 #include "prison/merchant/MerchantManager.h"
+#include "prison/tutorial/ObjectiveController.h"
 
 namespace quillory {
 
@@ -28,7 +29,7 @@ void MerchantUICanvas::OnCloseClicked() const {
   UICanvases& canvases = *Registry().UICanvases;
   canvases.VibrateAndSoundBttn(true);
   canvases.NewCanvasState(*uiCanvas, false, true, false);
-  // The objective chain's controller slides its panel back in here too (ActivateAndSlideInIfWasActive).
+  ObjectiveController::SlideBackIn();
   Registry().InteractionManager->ResetRaycast();
   Time::SetScale(1);
 }
