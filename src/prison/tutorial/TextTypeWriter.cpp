@@ -16,6 +16,9 @@ void TextTypeWriter::OnEnable() {
 }
 
 void TextTypeWriter::TypeText(std::string text, float endDelay) {
+  // A new typing stops the running one first, its ticks too.
+  ticking.Stop();
+  audioSource->isMuted = true;
   typing.Restart(*this, Type(std::move(text), endDelay));
 }
 

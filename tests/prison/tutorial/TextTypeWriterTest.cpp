@@ -88,9 +88,14 @@ TEST_F(TextTypeWriterTest, ShowingItAgainMidwayStartsTheTextOverAndEndsOnce) {
   writer->object.SetActive(true);
   Wait(1.2);
   EXPECT_FALSE(writer->objectiveText->Text().empty());
+  ASSERT_FALSE(writer->audioSource->isMuted);
+  writer->TypeText("Dig", 0.5f);
+  Wait(0.5);
+  EXPECT_TRUE(writer->audioSource->isMuted) << "no ticks over an empty label while the new text waits";
+  EXPECT_EQ(writer->objectiveText->Text(), "");
   EXPECT_EQ(Type("Dig deeper"), Prefixes("Dig deeper", OneByOne(1, 10)));
   Wait(2);
-  EXPECT_EQ(started, 2);
+  EXPECT_EQ(started, 3);
   EXPECT_EQ(ended, 1);
 }
 
