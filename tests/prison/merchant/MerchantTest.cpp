@@ -4,6 +4,8 @@
 #include "core/panels/UICanvas.h"
 #include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
+#include "core/sound/SoundManager.h"
+#include "engine/audio/Mixer.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -171,6 +173,11 @@ TEST_F(MerchantTest, WithoutEnoughCashTheBuyButtonChangesNothing) {
 }
 
 TEST_F(MerchantTest, HeGreetsThePlayerOnlyOnceThePanelIsClosedAndPlayGoesOn) {
+  int greetings = 0;
+  const AudioClipPtr greeting = Registry().SoundManager->merchantGreetingsSFX.audioClip;
+  Service<Mixer>().onSoundStarted.Subscribe(Owner(), [&](const AudioClip& clip, float) {
+    if (&clip == greeting.get()) ++greetings;
+  });
   LookAt(*merchant);
   EXPECT_TRUE(Bubble());
   EXPECT_EQ(merchant->merchantDialog->primaryInstTMP->Text(), "Need more room?");
@@ -181,6 +188,7 @@ TEST_F(MerchantTest, HeGreetsThePlayerOnlyOnceThePanelIsClosedAndPlayGoesOn) {
   EXPECT_FALSE(Registry().InteractionManager->castRay);
   Wait(2);
   EXPECT_TRUE(merchant->IsCallPending("PlayMerchantGreetings")) << "play stands still under the panel";
+  EXPECT_EQ(greetings, 0);
 
   panel->closeBtn->onClick.Raise();
   Wait(0.5);
@@ -188,6 +196,7 @@ TEST_F(MerchantTest, HeGreetsThePlayerOnlyOnceThePanelIsClosedAndPlayGoesOn) {
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(Registry().InteractionManager->castRay);
   EXPECT_FALSE(merchant->IsCallPending("PlayMerchantGreetings"));
+  EXPECT_EQ(greetings, 1);
 }
 
 TEST_F(MerchantTest, AtTheLastSizeHeSaysSoAndOpensNoPanel) {
