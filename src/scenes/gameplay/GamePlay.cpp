@@ -33,6 +33,7 @@
 #include "scenes/gameplay/wiring/Table.h"
 #include "scenes/gameplay/wiring/Tools.h"
 #include "scenes/gameplay/wiring/Treasure.h"
+#include "scenes/gameplay/wiring/Tutorial.h"
 #include "scenes/gameplay/wiring/Vending.h"
 #include "scenes/gameplay/wiring/Zones.h"
 
@@ -76,6 +77,7 @@ void BuildGamePlay(SceneObject& root) {
       .boss = boss.boss, .chef = chef, .vendingMachine = vendingMachines, .bossCardsOK = boss.cardsOKButton};
   std::ranges::copy(registry.PrisonersManager->allPrisonerControllers, guests.inmates.begin());
   BuildLunch(root, registry, rooms, hall, lunchFixtures, guests);
+  BuildTutorial(root, registry);
 }
 
 }  // namespace quillory

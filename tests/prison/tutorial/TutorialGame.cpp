@@ -2,22 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "core/interaction/GameplayCanvas.h"
-#include "core/panels/UICanvases.h"
-#include "engine/animation/ClipPlayer.h"
-#include "engine/render/Camera.h"
 #include "engine/text/Label.h"
-#include "engine/ui/Canvas.h"
 #include "prison/carpet/CarpetInteractable.h"
 #include "prison/dirt/ToiletInteractable.h"
-#include "prison/speech/PopPanel.h"
 #include "prison/tools/BedInteractable.h"
 #include "prison/tutorial/TutorialClass.h"
 
 namespace quillory {
 namespace {
-
-constexpr float kSlideSeconds = 0.35f;
 
 /// Wakes before the rest of the scene and, after it, puts back the stored tutorial state that the scene's shortcut
 /// past the tutorial overwrote.
@@ -37,13 +29,6 @@ class RestoredTutorialState : public Component {
   void OnWake() override { PrefsManager::tutorialCompleted = stored->tutorialCompleted; }
 };
 
-SceneObject& AddPopPanel(SceneObject& parent, const std::string& name, Ref<PopPanel>& pop) {
-  SceneObject& panel = parent.AddChild(name);
-  pop = panel.Add<PopPanel>();
-  panel.SetActive(false);
-  return panel;
-}
-
 }  // namespace
 
 TutorialGame::TutorialGame() {
@@ -58,43 +43,18 @@ TutorialGame::TutorialGame() {
 
 void TutorialGame::BuildChain(SceneObject& root) const {
   ReferenceManager& registry = *root.FindInChildren<ReferenceManager>();
-  UICanvases& canvases = *registry.UICanvases;
-  SceneObject& tutorial = root.AddChild("Tutorial");
-
-  auto& objectives = tutorial.Add<ObjectiveController>();
-  SceneObject& panel = canvases.objCanvas->object.AddChild("ObjectivePanel");
-  auto& slides = panel.Add<ClipPlayer>();
-  slides.AddClip("SlideIn", AnimationClip(kSlideSeconds).Position("", {{0, {300, 0, 0}}, {kSlideSeconds, kZero}}));
-  slides.AddClip("SlideOut", AnimationClip(kSlideSeconds).Position("", {{0, kZero}, {kSlideSeconds, {300, 0, 0}}}));
-  objectives.objPanelAnimation = slides;
-  objectives.ObjectivePanel = panel;
-  objectives.objectiveTxt = panel.AddChild("Text").Add<Label>();
-  SceneObject& tick = panel.AddChild("Tick");
-  tick.SetActive(false);
-  objectives.tick = tick;
+  ObjectiveController& objectives = *registry.ObjectiveController;
   for (size_t i = 0; i < chain.size(); ++i) {
     objectives.newObjectiveType.push_back({fmt::format("Objective {}", i + 1), chain[i].kind, chain[i].target, {}});
   }
-  panel.SetActive(false);
-  registry.ObjectiveController = objectives;
 
-  auto& manager = tutorial.Add<TutorialManager>();
-  Ref<PopPanel> pop;
-  manager.tutorialStartPanel = AddPopPanel(canvases.object, "TutorialStart", pop);
-  manager.tutStartPopPanel = pop;
-  manager.tutorialCompletePanel = AddPopPanel(canvases.object, "TutorialComplete", pop);
-  manager.tutCompletePopPanel = pop;
-  manager.gpCanvas = *canvases.gameplayCanvas->object.FindInParents<Canvas>();
-  manager.cnMainCam = registry.PlayerController->playerCam;
-  auto& tutorialCam = tutorial.AddChild("TutorialCam").Add<Camera>();
-  tutorialCam.order = registry.PlayerController->playerCam->order + 1;
-  manager.cnTutCam = tutorialCam;
+  TutorialManager& manager = *registry.TutorialManager;
   const std::vector<Ref<Interactable>> points{Ref<Interactable>(*registry.BedInteractable),
                                               Ref<Interactable>(*registry.CarpetInteractable),
                                               Ref<Interactable>(*root.FindInChildren<ToiletInteractable>())};
   manager.allInteractables = points;
   for (int i = 0; i < steps; ++i) {
-    auto& step = tutorial.AddChild(fmt::format("Step{}", i + 1)).Add<TutorialClass>();
+    auto& step = manager.object.AddChild(fmt::format("Step{}", i + 1)).Add<TutorialClass>();
     step.tutManager = manager;
     step.tutName = fmt::format("Step{}", i + 1);
     step.tutAttributionEventName = fmt::format("Objective{}", i + 1);
@@ -104,7 +64,6 @@ void TutorialGame::BuildChain(SceneObject& root) const {
     step.indicationArrow->SetActive(false);
     manager.allTutorials.emplace_back(step);
   }
-  registry.TutorialManager = manager;
 }
 
 std::string TutorialGame::PanelText() { return Chain().objectiveTxt->Text(); }

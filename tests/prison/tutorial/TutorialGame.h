@@ -16,7 +16,7 @@ class Camera;
 class Label;
 class TutorialClass;
 
-/// The gameplay scene with an objective chain, the tutorial over its first steps, and the panels of both.
+/// The gameplay scene with an objective chain in its controller and the tutorial over the chain's first steps.
 class TutorialGame : public GameTest {
  public:
   struct Entry {
