@@ -4,8 +4,10 @@
 #include "core/interaction/GameplayCanvas.h"
 #include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
+#include "engine/text/Label.h"
 #include "prison/guard/GuardTimerUICanvas.h"
 #include "prison/lunch/LunchTimerUICanvas.h"
+#include "prison/tutorial/ObjectiveController.h"
 #include "scenes/gameplay/hud/HudLayout.h"
 #include "support/GameTest.h"
 #include "support/LayoutFaults.h"
@@ -51,7 +53,10 @@ TEST_F(HudLookTest, EverythingShowsAtOnceOnEveryScreenShape) {
   Time::SetScale(0);
   Frames();
   ShowEverything(*Game().UICanvases);
-  Wait(0.6);
+  const ObjectiveController& chain = *Game().ObjectiveController;
+  chain.ObjectivePanel->SetActive(true);
+  chain.objectiveTxt->SetText("Put your items on the sale table : \n18 / 20");
+  Wait(2.5);  // Typed in full.
   for (int width : kWidths) {
     SetScreenSize({width, 720});
     Frames();

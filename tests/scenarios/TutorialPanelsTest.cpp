@@ -1,6 +1,7 @@
 #include "core/interaction/Interactable.h"
 #include "core/prefs/PrefsManager.h"
 #include "core/registry/EventManager.h"
+#include "engine/audio/Mixer.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -85,9 +86,18 @@ TEST_F(TutorialPanelsTest, TheStartPanelTypesItsWelcomeAndLaunchesTheStepUnderWa
   step.lookAtTarget = letter.transform;
   Tutorial().allTutorials = {step};
   PrefsManager::tutorialCompleted = 0;
+  int ticksHeard = 0;
+  Service<Mixer>().onSoundStarted.Subscribe(Owner(), [&](const AudioClip& clip, float volume) {
+    if (clip.name == "TypewriterTick" && volume > 0) ++ticksHeard;
+  });
+  PrefsManager::isSfxOn = 0;
   Tutorial().tutorialStartPanel->SetActive(true);
   Tutorial().tutStartPopPanel->Pop_In();
   Wait(0.8);
+  EXPECT_EQ(ticksHeard, 0) << "the effects are off";
+  PrefsManager::isSfxOn = 1;
+  Wait(0.5);
+  EXPECT_GT(ticksHeard, 0);
   const Label& welcome = *Tutorial().tutorialStartPanel->FindInChildren<TextTypeWriter>()->objectiveText;
   const size_t typedSoFar = welcome.Text().size();
   EXPECT_GT(typedSoFar, 0u);

@@ -9,6 +9,7 @@
 #include "core/interaction/GameplayCanvas.h"
 #include "core/panels/UICanvases.h"
 #include "core/player/PlayerController.h"
+#include "core/prefs/PrefsManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -54,12 +55,24 @@ class TypedObjective : public Component {
   static std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find('\n')); }
 };
 
+/// Keeps a source that plays by itself silent while the player has turned the effects off.
+class FollowsEffectsSetting : public Component {
+ public:
+  Link<AudioSource> source;
+  float volume = 1;
+
+ private:
+  void OnFrame() override { source->volume = PrefsManager::isSfxOn != 0 ? volume : 0; }
+};
+
 TextTypeWriter& AddTypeWriter(Label& label, float startDelay, float typingSpeed) {
   auto& writer = label.object.Add<TextTypeWriter>();
   writer.objectiveText = label;
   auto& voice = label.object.Add<AudioSource>();
   voice.isMuted = true;
-  voice.volume = 0.35f;
+  auto& setting = label.object.Add<FollowsEffectsSetting>();
+  setting.source = voice;
+  setting.volume = 0.35f;
   writer.audioSource = voice;
   writer.tickSound = MakeClip("TypewriterTick", sounds::TypewriterTick);
   writer.startDelay = startDelay;
@@ -85,6 +98,7 @@ void BuildObjectivePanel(UICanvases& canvases, ObjectiveController& chain) {
 
   Label& shown = AddText(plate.object, "", kObjectiveTextSize);
   shown.color = kWhite;
+  shown.style.minSize = 18;              // Three lines fit at that size.
   shown.rect.Stretch({16, 10, 52, 36});  // Below the heading, clear of the tick.
   AddTypeWriter(shown, kSlideSeconds, 0.03f);
 
