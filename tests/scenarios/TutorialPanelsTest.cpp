@@ -51,17 +51,17 @@ TEST_F(TutorialPanelsTest, TheObjectiveSlidesInCountsTicksAndMakesWayForTheNext)
   Chain().CheckObjectiveUI();
   Wait(0.1);
   EXPECT_LT(PanelX(), -50) << "slides in from the left";
+  EventManager::CheckProgression(Objectives::Items);  // Before the typing is over.
   Wait(1.5);
   EXPECT_EQ(PanelX(), 0);
-  EXPECT_EQ(Shown(), "Find items : \n0 / 3");
+  EXPECT_EQ(Shown(), "Find items : \n1 / 3");
+  Photograph("objective-counting");
 
   EventManager::CheckProgression(Objectives::Items);
   EventManager::CheckProgression(Objectives::Dig);  // Another kind counts nothing.
   Frames();
-  EXPECT_EQ(Shown(), "Find items : \n1 / 3") << "a count shows at once";
-  Photograph("objective-counting");
+  EXPECT_EQ(Shown(), "Find items : \n2 / 3") << "a count shows at once";
 
-  EventManager::CheckProgression(Objectives::Items);
   EventManager::CheckProgression(Objectives::Items);
   Wait(0.3);
   EXPECT_TRUE(Chain().tick->IsActive());

@@ -33,11 +33,17 @@ constexpr Vec3 kOffScreen{-300, 0, 0};  ///< Canvas units to the left, beyond th
 constexpr float kObjectiveTextSize = 25;
 
 /// Types the objective anew whenever the controller gives the panel another one. A count that moves on within the
-/// same objective ("1 / 3" to "2 / 3") shows at once.
+/// same objective ("1 / 3" to "2 / 3") shows at once, unless the typing is still under way: then it starts over.
 class TypedObjective : public Component {
  public:
   Link<Label> given;  ///< Where the controller writes; never shown.
   Link<TextTypeWriter> writer;
+
+  void Follow(TextTypeWriter& typewriter) {
+    writer = typewriter;
+    typewriter.onStartObjective.Subscribe(*this, [this] { isTyping = true; });
+    typewriter.onEndObjective.Subscribe(*this, [this] { isTyping = false; });
+  }
 
  private:
   void OnLateFrame() override {
@@ -45,7 +51,7 @@ class TypedObjective : public Component {
     if (text == writer->str) return;
     const bool sameObjective = FirstLine(text) == FirstLine(writer->str) && text.find('\n') != std::string::npos;
     writer->str = text;
-    if (sameObjective) {
+    if (sameObjective && !isTyping) {
       writer->objectiveText->SetText(text);
     } else {
       writer->TypeText(text, 0);
@@ -53,6 +59,8 @@ class TypedObjective : public Component {
   }
 
   static std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find('\n')); }
+
+  bool isTyping = false;
 };
 
 /// Keeps a source that plays by itself silent while the player has turned the effects off.
@@ -108,7 +116,7 @@ void BuildObjectivePanel(UICanvases& canvases, ObjectiveController& chain) {
   chain.objectiveTxt = given;
   auto& typed = plate.object.Add<TypedObjective>();
   typed.given = given;
-  typed.writer = shown.object.Get<TextTypeWriter>();
+  typed.Follow(shown.object.Get<TextTypeWriter>());
 
   Image& tick = AddPicture(plate.object, Icons::Tick(), 40);
   tick.color = Theme::kGreen;
