@@ -28,6 +28,7 @@ class LetterManager;
 class LunchManager;
 class MerchantManager;
 class ObjectiveController;
+class PlacementManager;
 class PlayerBoundsChecker;
 class PlayerController;
 class PlaytimeTracker;
@@ -71,6 +72,7 @@ class ReferenceManager : public Component {
   Ref<quillory::LunchManager> LunchManager;
   Ref<quillory::MerchantManager> MerchantManager;
   Ref<quillory::ObjectiveController> ObjectiveController;
+  Ref<quillory::PlacementManager> PlacementManager;
   Link<quillory::PlayerBoundsChecker> PlayerBoundsChecker;
   Link<quillory::PlayerController> PlayerController;
   Ref<quillory::PlaytimeTracker> PlaytimeTracker;

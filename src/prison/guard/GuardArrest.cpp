@@ -14,6 +14,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/tween/Tween.h"
+#include "prison/decor/PlacementManager.h"
 #include "prison/guard/AlertVignette.h"
 #include "prison/guard/GuardAnimatorController.h"
 #include "prison/guard/GuardController.h"
@@ -60,8 +61,9 @@ void GuardController::ArrestPlayer() {
   reachedCellFront = false;
   PrefsManager::isPlayerArrested = 1;
   PrefsManager::hourCaughtCount += 1;
+  // The held piece goes back at once, before the ray goes off for the arrest.
+  if (const Ref<PlacementManager>& placement = Registry().PlacementManager) placement->CancelFurniturePlacement();
   Registry().InteractionManager->ResetAndOffRaycast();
-  // Decor being placed is put back here, once decor can be bought.
   SettleCountAtLeaving(SaleEnd::Arrest);
   guardManager->playerCellDoor->OpenDoor(true, false);
   guardTimer->StopTimer(false);

@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "prison/decor/PlacementManager.h"
 #include "prison/inmates/PrisonersManager.h"
 #include "prison/merchant/CellExpansion.h"
 #include "prison/merchant/MerchantUICanvas.h"
@@ -29,7 +30,11 @@ void SetLocalZ(Transform& box, float z, float zScale) {
 }  // namespace
 
 void MerchantManager::OnStart() {
-  // The decor placement's two boxes are taken from it here once it is in the game; until then the scene sets them.
+  // The decor placement's two boxes, where it has them; otherwise the scene's.
+  if (const Ref<PlacementManager>& placement = Registry().PlacementManager) {
+    confinedAreaCell = placement->confinedAreaCell;
+    if (placement->posterConfinementGO) confinedAreaCellPoster = placement->posterConfinementGO->transform;
+  }
   InitCellExpansion();
 }
 
@@ -83,7 +88,7 @@ void MerchantManager::BuyExpansion() {
 
 Routine MerchantManager::SnapDecorToGround() {
   co_await RealSeconds(kSnapDelay);
-  // The decor placement grounds every snappable piece again here (PlaceSnappedToGround_2) once it is in the game.
+  if (const Ref<PlacementManager>& placement = Registry().PlacementManager) placement->PlaceSnappedToGround_2();
 }
 
 }  // namespace quillory

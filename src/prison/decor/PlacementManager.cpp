@@ -1,0 +1,261 @@
+#include "prison/decor/PlacementManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/interaction/InteractionManager.h"
+#include "core/panels/UICanvases.h"
+#include "core/panels/Vibrate.h"
+#include "core/player/PlayerController.h"
+#include "core/registry/ReferenceManager.h"
+#include "core/sound/SoundManager.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "prison/decor/Decor.h"
+#include "prison/decor/DecorInteractable.h"
+#include "prison/decor/PlacementComponents.h"
+#include "prison/decor/PlacementGrid.h"
+
+namespace quillory {
+namespace {
+
+void Show(const Ref<SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void ShowButton(const Ref<Button>& button, bool shown) {
+  if (button) button->object.SetActive(shown);
+}
+
+/// The half size, on the world's axes, of a box of half size `half` turned by `rotation`.
+Vec3 TurnedHalfExtents(Vec3 half, Quat rotation) {
+  return glm::abs(rotation * Vec3(half.x, 0, 0)) + glm::abs(rotation * Vec3(0, half.y, 0)) +
+         glm::abs(rotation * Vec3(0, 0, half.z));
+}
+
+}  // namespace
+
+void PlacementManager::OnStart() {
+  if (!playerController) playerController = Registry().PlayerController;
+  if (!playerCamera) playerCamera = playerController->playerCam;
+  ShowButton(placeBttn, false);
+}
+
+float PlacementManager::RadiusAt(float pitch, float min, float max) const {
+  if (pitch > angleThreshold) pitch -= angleChange;
+  const float t = std::clamp(pitch / normalizedPitchFactor, -1.f, 1.f);
+  return min + (max - min) * std::clamp(0.5f - 0.5f * t, 0.f, 1.f);
+}
+
+float PlacementManager::QuarterTurn(float yaw, bool right) {
+  const float steps = std::nearbyint(yaw / 90);  // Halves go to the even step.
+  return std::fmod(steps * 90 + (right ? 90.f : -90.f), 360.f);
+}
+
+void PlacementManager::StartPlacingDecor(Decor& piece) {
+  radiusMin = piece.radiusMin;
+  radiusMax = piece.radiusMax;
+
+  PlacementComponents& helpers = *piece.placementComponents;
+  const Quat rotation = piece.transform.Rotation();
+  piece.transform.SetRotation({});
+  helpers.object.SetActive(true);
+  halfExtents = helpers.placementFurnitureBounds->WorldBounds().Size() / 2.f;
+  piece.transform.SetRotation(rotation);
+
+  decor = piece;
+  placementRackGrid = helpers.placementRackGrid;
+  placementFurnitureBounds = helpers.placementFurnitureBounds;
+  piece.decorInteractable->object.SetActive(false);
+  placementFurnitureYPos = helpers.placementRackYPos;
+  Registry().SoundManager->PlayFurniturePlace();
+  GroundGridsState(true);
+  isValidOnce = isNotValidOnce = false;
+  CheckPlacementValidity();
+  pickedFTempPos = piece.transform.Position();
+  pickedFTempRot = rotation;
+  canMoveF = true;
+  BindButtons();
+  ShowPlaceButton(true);
+  ShowButton(rotateLeftBttn, true);
+  ShowButton(rotateRightBttn, true);
+}
+
+void PlacementManager::BindButtons() {
+  const auto bind = [this](const Ref<Button>& button, void (PlacementManager::*handler)()) {
+    if (!button) return;
+    button->onClick.Unsubscribe(*this);
+    button->onClick.Subscribe(*this, handler);
+  };
+  bind(placeBttn, &PlacementManager::PlaceDecor);
+  bind(rotateLeftBttn, &PlacementManager::RotateLeft90);
+  bind(rotateRightBttn, &PlacementManager::RotateRight90);
+  bind(cancelBttn, &PlacementManager::OnCancelClicked);
+  // The sell panel's sell button is bound here to open the selling panel once decor can be sold back.
+}
+
+void PlacementManager::ShowPlaceButton(bool shown) const { ShowButton(placeBttn, shown); }
+
+void PlacementManager::OnLateFrame() {
+  if (!decor) return;
+  UpdateRadius();
+  if (canMoveF) Move();
+  CheckPlacementValidity();
+}
+
+void PlacementManager::UpdateRadius() {
+  radius = RadiusAt(playerCamera->transform.EulerAngles().x, radiusMin, radiusMax);
+}
+
+void PlacementManager::Move() {
+  const Transform& root = *playerController->playerCamRoot;
+  const Vec3 f = root.Position() + root.Forward() * radius;
+  float y = placementFurnitureYPos;
+  if (decor->hasPlaceSnap) {
+    const OrientedBox box{{f.x, rayOriginY, f.z}, halfExtents, decor->transform.Rotation()};
+    if (const std::optional<Hit> hit = Physics::CastBox(box, kDown, raycastDistance, snapLayer)) {
+      y = hit->point.y - decor->placementComponents->snapOffset;
+    }
+  }
+  decor->transform.SetPosition({f.x, y, f.z});
+}
+
+void PlacementManager::CheckPlacementValidity() {
+  if (!isOnceStartCheckingPlacementValidity) {
+    area = Bounds::Around(confinedAreaCell->Position(), confinedAreaCell->LocalScale());
+    isOnceStartCheckingPlacementValidity = true;
+  }
+  const Vec3 c = placementFurnitureBounds->transform.Position();
+  const Quat rotation = decor->transform.Rotation();
+  bool inside = false;
+  if (decor->isPoster) {
+    inside = area.Contains(c);
+  } else {
+    // The footprint as it stands now: a quarter turn swaps its width and its depth.
+    const Vec3 half = TurnedHalfExtents(halfExtents, rotation);
+    inside = c.x - half.x >= area.min.x && c.x + half.x <= area.max.x && c.z - half.z >= area.min.z &&
+             c.z + half.z <= area.max.z;
+  }
+  isValid = inside && Physics::OverlapBox({c, halfExtents, rotation}, overlapMask).empty();
+
+  if (isValid && !isValidOnce) {
+    isValidOnce = true;
+    isNotValidOnce = false;
+    Tint(true);
+  } else if (!isValid && !isNotValidOnce) {
+    isNotValidOnce = true;
+    isValidOnce = false;
+    Tint(false);
+  }
+}
+
+void PlacementManager::Tint(bool valid) const {
+  if (placementRackGrid) {
+    MeshRenderer& grid = *placementRackGrid->groundGridMeshRend;
+    if (const MaterialPtr& material = valid ? validMat : inValidMat) {
+      Model model = grid.GetModel();
+      for (Model::Part& part : model.parts) part.material = material;
+      grid.SetModel(std::move(model));
+    }
+  }
+  for (const Ref<MeshRenderer>& renderer : decor->placementComponents->furnitureMeshrenderers) {
+    if (renderer) renderer->tint = valid ? validColor : inValidColor;
+  }
+}
+
+void PlacementManager::Rotate(bool right) {
+  if (!decor) return;
+  const float yaw = QuarterTurn(decor->transform.EulerAngles().y, right);
+  turn.Kill();
+  turn = Tween::Rotate(*this, decor->transform, Euler(0, yaw, 0), kRotateSeconds);
+  Registry().SoundManager->PlayFurniturePlace();
+  Vibrate(Impact::Light);
+}
+
+void PlacementManager::PlaceDecor() {
+  if (!decor || !isValid) return;
+  const Ref<Decor> placed = decor;
+  PutDown();
+  PlaceSnappedToGround(placed.Get());
+}
+
+void PlacementManager::PlaceDecorCancel() {
+  if (decor) PutDown();
+}
+
+void PlacementManager::PutDown() {
+  Decor& piece = *decor;
+  turn.Complete();
+  Registry().InteractionManager->ResetRaycast();
+  ShowPlaceButton(false);
+  piece.decorInteractable->object.SetActive(true);
+  piece.placementComponents->object.SetActive(false);
+  // The piece's save record is brought up to date here (DecorManager.AssignDecorDataKVPValue).
+  // The session's list of decor (DecorManager.sessionDecorList) takes it here once decor can be bought.
+  if (std::ranges::find(placedDecor, decor) == placedDecor.end()) placedDecor.emplace_back(decor);
+  Registry().SoundManager->PlayFurniturePlace();
+  Vibrate(Impact::Light);
+  GroundGridsState(false);
+  isOnceStartCheckingPlacementValidity = false;
+  ResetOnBoxClosedAndPlaced();
+}
+
+void PlacementManager::OnCancelClicked() {
+  if (!decor) return;
+  Registry().UICanvases->VibrateAndSoundBttn(true);
+  canMoveF = false;
+  ShowPlaceButton(false);
+  turn.Kill();
+  cancelMove.Kill();
+  cancelTurn.Kill();
+  cancelMove =
+      Tween::Move(*this, decor->transform, pickedFTempPos, kCancelMoveSeconds).Then([this] { PlaceDecorCancel(); });
+  cancelTurn = Tween::Rotate(*this, decor->transform, pickedFTempRot, kCancelTurnSeconds);
+}
+
+void PlacementManager::CancelFurniturePlacement() {
+  if (!decor) return;
+  OnCancelClicked();
+  cancelTurn.Complete();
+  cancelMove.Complete();
+}
+
+void PlacementManager::GroundGridsState(bool state) const {
+  Show(cellFixedOffLimitGrid, state);
+  Show(placePreviewCam, state);
+  for (const Ref<Decor>& piece : placedDecor) {
+    if (piece) Show(piece->groundGrid, state);
+  }
+  if (!state) {
+    Show(posterConfinementGO, false);
+  } else if (decor && decor->isPoster) {
+    Show(posterConfinementGO, true);
+  }
+}
+
+void PlacementManager::SetPlacingFurnitureState(bool state) const {
+  if (decor) decor->object.SetActive(state);
+}
+
+void PlacementManager::PlaceSnappedToGround(const Decor* skip) {
+  for (const Ref<Decor>& piece : placedDecor) {
+    if (!piece || piece.Get() == skip || piece == decor || !piece->hasPlaceSnap) continue;
+    piece->PlaceMeToGround();
+    // Its save record is brought up to date here (DecorManager.AssignDecorDataKVPValue).
+  }
+}
+
+void PlacementManager::ResetOnBoxClosedAndPlaced() {
+  decor = nullptr;
+  ResetBools();
+  canMoveF = false;
+  sellingPrice = 0;
+  pickedFTempPos = {};
+  pickedFTempRot = {};
+}
+
+void PlacementManager::ResetBools() { isValid = isValidOnce = isNotValidOnce = false; }
+
+}  // namespace quillory
