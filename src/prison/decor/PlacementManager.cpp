@@ -50,7 +50,9 @@ float PlacementManager::RadiusAt(float pitch, float min, float max) const {
 }
 
 float PlacementManager::QuarterTurn(float yaw, bool right) {
-  const float steps = std::nearbyint(yaw / 90);  // Halves go to the even step.
+  // A yaw read back from a rotation is off by a hair; without this 45 would turn like 45.00001.
+  const float read = std::round(yaw * 1000) / 1000;
+  const float steps = std::nearbyint(read / 90);  // Halves go to the even step.
   return std::fmod(steps * 90 + (right ? 90.f : -90.f), 360.f);
 }
 
@@ -66,6 +68,7 @@ void PlacementManager::StartPlacingDecor(Decor& piece) {
   piece.transform.SetRotation(rotation);
 
   decor = piece;
+  MoveCollidersToPlacingLayer(piece);
   placementRackGrid = helpers.placementRackGrid;
   placementFurnitureBounds = helpers.placementFurnitureBounds;
   piece.decorInteractable->object.SetActive(false);
@@ -94,6 +97,21 @@ void PlacementManager::BindButtons() {
   bind(rotateRightBttn, &PlacementManager::RotateRight90);
   bind(cancelBttn, &PlacementManager::OnCancelClicked);
   // The sell panel's sell button is bound here to open the selling panel once decor can be sold back.
+}
+
+void PlacementManager::MoveCollidersToPlacingLayer(const Decor& piece) {
+  RestoreColliderLayers();
+  for (Collider* collider : piece.object.FindAllInChildren<Collider>()) {
+    heldColliderLayers.emplace_back(collider->object, collider->object.GetLayer());
+    collider->object.SetLayer(placingLayer);
+  }
+}
+
+void PlacementManager::RestoreColliderLayers() {
+  for (const auto& [object, layer] : heldColliderLayers) {
+    if (object) object->SetLayer(layer);
+  }
+  heldColliderLayers.clear();
 }
 
 void PlacementManager::ShowPlaceButton(bool shown) const { ShowButton(placeBttn, shown); }
@@ -190,6 +208,7 @@ void PlacementManager::PutDown() {
   turn.Complete();
   Registry().InteractionManager->ResetRaycast();
   ShowPlaceButton(false);
+  RestoreColliderLayers();
   piece.decorInteractable->object.SetActive(true);
   piece.placementComponents->object.SetActive(false);
   // The piece's save record is brought up to date here (DecorManager.AssignDecorDataKVPValue).

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
@@ -48,6 +51,8 @@ class PlacementManager : public Component {
   Ref<Button> rotateLeftBttn;
   Ref<Button> rotateRightBttn;
   Ref<Button> cancelBttn;
+  /// The held piece's colliders are on it meanwhile, so that it neither snaps onto nor overlaps itself.
+  Layer placingLayer{"PlacingDecor"};
   /// Every piece standing in the cell, which grids and grounding go through.
   std::vector<Ref<Decor>> placedDecor;
 
@@ -90,6 +95,8 @@ class PlacementManager : public Component {
   void PutDown();
   void BindButtons();
   void ShowPlaceButton(bool shown) const;
+  void MoveCollidersToPlacingLayer(const Decor& piece);
+  void RestoreColliderLayers();
 
   Ref<MeshRenderer> placementFurnitureBounds;
   Ref<PlacementGrid> placementRackGrid;
@@ -102,6 +109,7 @@ class PlacementManager : public Component {
   bool isOnceStartCheckingPlacementValidity = false;
   Bounds area;
   float sellingPrice = 0;
+  std::vector<std::pair<Ref<SceneObject>, Layer>> heldColliderLayers;
   Tween turn;
   Tween cancelMove;
   Tween cancelTurn;
