@@ -58,6 +58,8 @@ class PlacementManagerTest : public TestGround {
       shelf = AddPiece(root, {"Shelf", {1.2f, 0.5f, 5.5f}, {0.6f, 1, 0.6f}, 0.5f});
       shelfLamp = AddPiece(root, {"ShelfLamp", {1.2f, 1.2f, 5.5f}, {0.2f, 0.4f, 0.2f}, 0.2f, true});
       poster = AddPiece(root, {"Poster", {0, 1.5f, 5.9f}, {1.2f, 0.8f, 0.05f}, 1.5f, false, true});
+      bench = AddPiece(root, {"Bench", {-3, 0.25f, 8}, {2, 0.5f, 0.5f}, 0.25f});
+      bench->radiusMin = 3;
       Registry().PlacementManager = manager;
     });
     Frames();
@@ -120,7 +122,7 @@ class PlacementManagerTest : public TestGround {
   MaterialPtr validMat = std::make_shared<Material>();
   MaterialPtr inValidMat = std::make_shared<Material>();
   Ref<PlacementManager> manager;
-  Ref<Decor> table, lamp, shelf, shelfLamp, poster;
+  Ref<Decor> table, lamp, shelf, shelfLamp, poster, bench;
 };
 
 TEST_F(PlacementManagerTest, TheDistanceFollowsThePitchFromTheNearestLookingDownToTheFarthestLookingUp) {
@@ -149,6 +151,7 @@ TEST_F(PlacementManagerTest, AFootprintMustStayInsideTheAreaWhileAPosterNeedsOnl
     float posterY = 1.5f;
     bool obstacle = false;
     bool valid;
+    float yaw = 0;
   };
   const Case cases[] = {
       {"a table well inside", table, 0, 1.5f, false, true},
@@ -159,11 +162,15 @@ TEST_F(PlacementManagerTest, AFootprintMustStayInsideTheAreaWhileAPosterNeedsOnl
       {"a poster half out, centre in", poster, 1.9f, 1.5f, false, true},
       {"a poster with its centre out on x", poster, 2.05f, 1.5f, false, false},
       {"a poster with its centre above the area", poster, 0, 2.1f, false, false},
+      // The bench is 2 m long on x and 0.5 m deep, and floats 4 m ahead.
+      {"a bench lengthwise near the side", bench, 1.6f, 1.5f, false, false},
+      {"the same bench turned across", bench, 1.6f, 1.5f, false, true, 90},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
     PlaceAt(kOrigin + Vec3(each.playerX, 0, 0));
-    each.piece->placementComponents->placementRackYPos = each.piece == poster ? each.posterY : 0.4f;
+    if (each.piece == poster) poster->placementComponents->placementRackYPos = each.posterY;
+    each.piece->transform.SetRotation(Euler(0, each.yaw, 0));
     SceneObject& crate = AddBlock({0, 0.2f, 2.6f}, {0.4f, 0.4f, 0.4f});
     crate.SetLayer(kObstacle);
     crate.SetActive(each.obstacle);
@@ -294,6 +301,24 @@ TEST_F(PlacementManagerTest, AHoldOnAPiecePicksItUpAfterAboutOneAndAThirdSeconds
   EXPECT_EQ(manager->decor, table);
   EXPECT_EQ(Fill(), 0);
   EXPECT_FALSE(Game().InteractionManager->castRay);
+}
+
+TEST_F(PlacementManagerTest, AStillFingerOnThePieceItselfPicksItTooButOnlyWhileItStaysDown) {
+  constexpr int kFinger = 7;
+  LookAt(Point(*table));
+  FingerDown(kFinger, ScreenPoint({0.5f, 0.5f}));
+  Wait(0.6);
+  EXPECT_TRUE(Point(*table).furnitureMesh->isMouseDown);
+  FingerUp(kFinger);
+  Wait(0.1);
+  EXPECT_FALSE(Point(*table).furnitureMesh->isMouseDown);
+  EXPECT_LT(Fill(), 0.45f) << "emptying";
+
+  FingerDown(kFinger, ScreenPoint({0.5f, 0.5f}));
+  Wait(1.4);
+  EXPECT_EQ(manager->decor, table);
+  EXPECT_FALSE(Point(*table).furnitureMesh->isMouseDown);
+  FingerUp(kFinger);
 }
 
 }  // namespace
