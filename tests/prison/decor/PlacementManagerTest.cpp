@@ -24,7 +24,7 @@ namespace {
 const Layer kSurface{"TestDecorSurface"};
 const Layer kObstacle{"TestDecorObstacle"};
 
-struct PieceSpec {
+struct PieceShape {
   std::string name;
   Vec3 fromOrigin;  ///< Its centre.
   Vec3 size;
@@ -65,35 +65,35 @@ class PlacementManagerTest : public TestGround {
     Frames();
   }
 
-  Ref<Decor> AddPiece(SceneObject& root, const PieceSpec& spec) {
-    SceneObject& piece = root.AddChild(spec.name, kOrigin + spec.fromOrigin);
+  Ref<Decor> AddPiece(SceneObject& root, const PieceShape& shape) {
+    SceneObject& piece = root.AddChild(shape.name, kOrigin + shape.fromOrigin);
     Decor& decor = piece.Add<Decor>();
-    decor.isPoster = spec.poster;
-    decor.hasPlaceSnap = spec.snaps;
+    decor.isPoster = shape.poster;
+    decor.hasPlaceSnap = shape.snaps;
     decor.snapLayer = kSurface;
     decor.groundGrid = piece.AddChild("GroundGrid");
     decor.groundGrid->SetActive(false);
 
     SceneObject& body = piece.AddChild("Body");
-    body.Add<BoxCollider>(spec.size);
+    body.Add<BoxCollider>(shape.size);
     body.SetLayer(kSurface);
-    MeshRenderer& look = body.Add<MeshRenderer>(Box(spec.size).ToModel());
+    MeshRenderer& look = body.Add<MeshRenderer>(Box(shape.size).ToModel());
 
     SceneObject& helpers = piece.AddChild("Helpers");
     PlacementComponents& components = helpers.Add<PlacementComponents>();
     components.furnitureMeshrenderers = {look};
     components.placementFurnitureBounds =
-        helpers.AddChild("Bounds").Add<MeshRenderer>(Model{{}, Bounds::Around({}, spec.size)});
+        helpers.AddChild("Bounds").Add<MeshRenderer>(Model{{}, Bounds::Around({}, shape.size)});
     PlacementGrid& grid = helpers.AddChild("Grid").Add<PlacementGrid>();
     grid.groundGridMeshRend = grid.object.Add<MeshRenderer>(Box({1, 0.01f, 1}).ToModel());
     components.placementRackGrid = grid;
-    components.placementRackYPos = kOrigin.y + spec.floorY;
-    components.snapOffset = -spec.size.y / 2;  // Its centre rests half its height above a surface.
+    components.placementRackYPos = kOrigin.y + shape.floorY;
+    components.snapOffset = -shape.size.y / 2;  // Its centre rests half its height above a surface.
     helpers.SetActive(false);
     decor.placementComponents = components;
 
     SceneObject& point = piece.AddChild("Point");
-    BoxCollider& collider = point.Add<BoxCollider>(spec.size + Vec3(0.02f));
+    BoxCollider& collider = point.Add<BoxCollider>(shape.size + Vec3(0.02f));
     auto& interactable = AddInteractionPoint<DecorInteractable>(point);
     interactable.decor = decor;
     interactable.furnitureMesh = point.Add<FurnitureMesh>();
