@@ -26,6 +26,7 @@ class MerchantUICanvas;
 class NegotiateCanvas;
 class OutOfEnergyCanvas;
 class PurchaseUICanvas;
+class SellFurnitureCanvas;
 class SettingsCanvas;
 class StatsUICanvas;
 class UICanvas;
@@ -86,6 +87,7 @@ class UICanvases : public SceneSingleton<UICanvases> {
   Ref<LunchTimerUICanvas> lunchTimerUICanvas;
   Ref<BossQuestUICanvas> bossQuestUICanvas;
   Ref<MerchantUICanvas> merchantUICanvas;
+  Ref<SellFurnitureCanvas> sellFurnitureCanvas;
 
   /// Opens or closes a panel; pass the same two flags to both. `isTurnOffPersistentCanvases` hides the HUD meanwhile,
   /// except for the money if `isStoreCanvas`. Closing a panel that is hidden or already closing does nothing.

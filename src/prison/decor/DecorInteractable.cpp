@@ -30,7 +30,7 @@ bool LookIsStill() {
 
 }  // namespace
 
-void DecorInteractable::OnStart() {
+void DecorInteractable::TakeReferences() {
   playerController = Registry().PlayerController;
   interactionManager = Registry().InteractionManager;
   gameplayCanvas = Registry().GameplayCanvas;

@@ -26,9 +26,11 @@ class DecorInteractable : public Interactable {
   void OnPickedForPlacement() override;
   void OnRaycastHit() override;
   void OnRaycastExit() override;
+  /// What it works with; a piece just created takes it before its start step to be picked at once.
+  void TakeReferences();
 
  private:
-  void OnStart() override;
+  void OnStart() override { TakeReferences(); }
   void OnFrame() override;
   bool HoldCounts() const;
 

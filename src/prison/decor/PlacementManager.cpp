@@ -2,21 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/interaction/InteractionManager.h"
 #include "core/panels/UICanvases.h"
 #include "core/panels/Vibrate.h"
 #include "core/player/PlayerController.h"
+#include "core/prefs/PrefsManager.h"
 #include "core/registry/ReferenceManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "prison/decor/Decor.h"
 #include "prison/decor/DecorInteractable.h"
+#include "prison/decor/DecorManager.h"
 #include "prison/decor/PlacementComponents.h"
 #include "prison/decor/PlacementGrid.h"
+#include "prison/decor/PurchaseManager.h"
+#include "prison/decor/SellFurnitureCanvas.h"
+#include "prison/guard/GuardManager.h"
+#include "services/reporting/Reports.h"
 
 namespace quillory {
 namespace {
@@ -96,7 +104,10 @@ void PlacementManager::BindButtons() {
   bind(rotateLeftBttn, &PlacementManager::RotateLeft90);
   bind(rotateRightBttn, &PlacementManager::RotateRight90);
   bind(cancelBttn, &PlacementManager::OnCancelClicked);
-  // The sell panel's sell button is bound here to open the selling panel once decor can be sold back.
+  if (const Ref<SellFurnitureCanvas>& sell = Registry().UICanvases->sellFurnitureCanvas) {
+    bind(sell->sellBttn, &PlacementManager::ShowSellingPanel);
+    bind(sell->cancelBttn, &PlacementManager::OnCancelClicked);
+  }
 }
 
 void PlacementManager::MoveCollidersToPlacingLayer(const Decor& piece) {
@@ -211,9 +222,10 @@ void PlacementManager::PutDown() {
   RestoreColliderLayers();
   piece.decorInteractable->object.SetActive(true);
   piece.placementComponents->object.SetActive(false);
-  // The piece's save record is brought up to date here (DecorManager.AssignDecorDataKVPValue).
-  // The session's list of decor (DecorManager.sessionDecorList) takes it here once decor can be bought.
-  if (std::ranges::find(placedDecor, decor) == placedDecor.end()) placedDecor.emplace_back(decor);
+  DecorManager& decorManager = *Registry().DecorManager;
+  decorManager.AssignDecorDataKVPValue(piece);
+  std::vector<Ref<Decor>>& session = decorManager.sessionDecorList;
+  if (std::ranges::find(session, decor) == session.end()) session.emplace_back(decor);
   Registry().SoundManager->PlayFurniturePlace();
   Vibrate(Impact::Light);
   GroundGridsState(false);
@@ -222,7 +234,7 @@ void PlacementManager::PutDown() {
 }
 
 void PlacementManager::OnCancelClicked() {
-  if (!decor) return;
+  if (!decor || saleShrink.IsRunning()) return;
   Registry().UICanvases->VibrateAndSoundBttn(true);
   canMoveF = false;
   ShowPlaceButton(false);
@@ -236,6 +248,11 @@ void PlacementManager::OnCancelClicked() {
 
 void PlacementManager::CancelFurniturePlacement() {
   if (!decor) return;
+  // A sale under way is done at once: it is paid for already.
+  if (saleShrink.IsRunning()) {
+    saleShrink.Complete();
+    return;
+  }
   OnCancelClicked();
   cancelTurn.Complete();
   cancelMove.Complete();
@@ -244,7 +261,7 @@ void PlacementManager::CancelFurniturePlacement() {
 void PlacementManager::GroundGridsState(bool state) const {
   Show(cellFixedOffLimitGrid, state);
   Show(placePreviewCam, state);
-  for (const Ref<Decor>& piece : placedDecor) {
+  for (const Ref<Decor>& piece : SessionDecor()) {
     if (piece) Show(piece->groundGrid, state);
   }
   if (!state) {
@@ -259,10 +276,10 @@ void PlacementManager::SetPlacingFurnitureState(bool state) const {
 }
 
 void PlacementManager::PlaceSnappedToGround(const Decor* skip) {
-  for (const Ref<Decor>& piece : placedDecor) {
+  for (const Ref<Decor>& piece : SessionDecor()) {
     if (!piece || piece.Get() == skip || piece == decor || !piece->hasPlaceSnap) continue;
     piece->PlaceMeToGround();
-    // Its save record is brought up to date here (DecorManager.AssignDecorDataKVPValue).
+    Registry().DecorManager->AssignDecorDataKVPValue(*piece);
   }
 }
 
@@ -273,6 +290,53 @@ void PlacementManager::ResetOnBoxClosedAndPlaced() {
   sellingPrice = 0;
   pickedFTempPos = {};
   pickedFTempRot = {};
+}
+
+std::vector<Ref<Decor>>& PlacementManager::SessionDecor() const { return Registry().DecorManager->sessionDecorList; }
+
+void PlacementManager::ShowSellingPanel() {
+  if (!decor || saleShrink.IsRunning()) return;
+  Registry().UICanvases->sellFurnitureCanvas->ShowSellingPanel(*decor);
+  sellingPrice = decor->decorPrice;
+}
+
+void PlacementManager::OnSold() {
+  if (!decor || saleShrink.IsRunning()) return;
+  ShowPlaceButton(false);
+  Registry().UICanvases->sellFurnitureCanvas->CloseSellingPanel();
+  PlaceSnappedToGround(decor.Get());
+  canMoveF = false;
+  turn.Kill();
+  const Ref<Decor> sold = decor;
+  saleShrink = Tween::Scale(*this, sold->transform, 0, kSoldShrinkSeconds).Then([this, sold] { FinishSale(sold); });
+}
+
+void PlacementManager::FinishSale(const Ref<Decor>& sold) {
+  if (!sold) return;
+  Decor& piece = *sold;
+  DecorManager& decorManager = *Registry().DecorManager;
+  std::erase(decorManager.sessionDecorList, sold);
+  decorManager.DeleteDecorFromSaveData(piece);
+  decorManager.SaveDecorDataInstantly();
+
+  // The flag before the cash, which flushes it: the display must not stay hidden once the piece is gone.
+  Preferences::Current().SetInt(piece.isSoldPrefStr, 0);
+  const float price = sellingPrice > 0 ? sellingPrice : piece.decorPrice;
+  PrefsManager::playerCash += price;
+  Registry().InteractionManager->ResetRaycast();
+  GroundGridsState(false);
+  isOnceStartCheckingPlacementValidity = false;
+
+  if (const Ref<GuardManager>& guard = Registry().GuardManager)
+    guard->UpdateGuardReturnTime(piece.guardTimerAddValue, false);
+  if (const Ref<PurchaseManager>& shop = Registry().PurchaseManager) shop->ResetAllReSaleableDecors();
+  Registry().SoundManager->PlayFurniturePlace();
+  ReportDesignEvent("Decor_Sold_Index_" + std::to_string(piece.myIndexInDecorManager));
+
+  RestoreColliderLayers();
+  piece.object.Destroy();
+  ResetOnBoxClosedAndPlaced();
+  ReportEarn(static_cast<int>(price), Money::Cash, "SellingItems");
 }
 
 void PlacementManager::ResetBools() { isValid = isValidOnce = isNotValidOnce = false; }

@@ -25,6 +25,7 @@ class PlacementManager : public Component {
   static constexpr float kRotateSeconds = 0.5f;
   static constexpr float kCancelMoveSeconds = 0.5f;
   static constexpr float kCancelTurnSeconds = 0.4f;
+  static constexpr float kSoldShrinkSeconds = 0.5f;
 
   float radius = 2;  ///< Metres in front of the eye; follows the pitch while a piece is held.
   float radiusMin = 0.1f;
@@ -53,8 +54,6 @@ class PlacementManager : public Component {
   Ref<Button> cancelBttn;
   /// The held piece's colliders are on it meanwhile, so that it neither snaps onto nor overlaps itself.
   Layer placingLayer{"PlacingDecor"};
-  /// Every piece standing in the cell, which grids and grounding go through.
-  std::vector<Ref<Decor>> placedDecor;
 
   /// None while no piece is held.
   Ref<Decor> decor;
@@ -82,6 +81,10 @@ class PlacementManager : public Component {
   void PlaceSnappedToGround_2() { PlaceSnappedToGround(nullptr); }
   void ResetOnBoxClosedAndPlaced();
   void ResetBools();
+  /// The held piece offered back.
+  void ShowSellingPanel();
+  /// The sale confirmed: the piece shrinks away, and its price and its guard minutes are given back.
+  void OnSold();
 
  private:
   void OnStart() override;
@@ -97,6 +100,8 @@ class PlacementManager : public Component {
   void ShowPlaceButton(bool shown) const;
   void MoveCollidersToPlacingLayer(const Decor& piece);
   void RestoreColliderLayers();
+  void FinishSale(const Ref<Decor>& sold);
+  std::vector<Ref<Decor>>& SessionDecor() const;
 
   Ref<MeshRenderer> placementFurnitureBounds;
   Ref<PlacementGrid> placementRackGrid;
@@ -113,6 +118,7 @@ class PlacementManager : public Component {
   Tween turn;
   Tween cancelMove;
   Tween cancelTurn;
+  Tween saleShrink;
 };
 
 }  // namespace quillory

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "prison/decor/Decor.h"
 #include "prison/decor/DecorInteractable.h"
+#include "prison/decor/DecorManager.h"
 #include "prison/decor/FurnitureMesh.h"
 #include "prison/decor/PlacementComponents.h"
 #include "prison/decor/PlacementGrid.h"
@@ -40,6 +41,8 @@ class PlacementManagerTest : public TestGround {
   PlacementManagerTest() {
     Build([&](SceneObject& root) {
       manager = root.Add<PlacementManager>();
+      decorManager = root.Add<DecorManager>();
+      Registry().DecorManager = decorManager;
       manager->snapLayer = kSurface;
       manager->rayOriginY = 2;
       manager->overlapMask = kObstacle;
@@ -99,7 +102,7 @@ class PlacementManagerTest : public TestGround {
     interactable.furnitureMesh = point.Add<FurnitureMesh>();
     interactable.furnitureMesh->myCollider = collider;
     decor.decorInteractable = interactable;
-    manager->placedDecor.emplace_back(decor);
+    decorManager->sessionDecorList.emplace_back(decor);
     return decor;
   }
 
@@ -122,6 +125,7 @@ class PlacementManagerTest : public TestGround {
   MaterialPtr validMat = std::make_shared<Material>();
   MaterialPtr inValidMat = std::make_shared<Material>();
   Ref<PlacementManager> manager;
+  Ref<DecorManager> decorManager;
   Ref<Decor> table, lamp, shelf, shelfLamp, poster, bench;
 };
 
