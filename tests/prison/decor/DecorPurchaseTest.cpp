@@ -230,6 +230,30 @@ TEST_F(DecorPurchaseTest, SellingBackShowsWhatItGivesBackAndUndoesThePurchase) {
               testing::Contains(testing::HasSubstr("amount=25 type=Free asset=Cash source=SellingItems")));
 }
 
+TEST_F(DecorPurchaseTest, ClosingThePanelKeepsThePieceAndAnArrestDuringTheSaleFinishesIt) {
+  ASSERT_TRUE(Display(0).OnPurchased());
+  Settle();
+  sell->sellBttn->onClick.Raise();
+  Frames();
+  sell->sellPanelCloseBttn->onClick.Raise();
+  Wait(1);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(sell->sellFurnitureBG->IsActive());
+  EXPECT_TRUE(placement->decor) << "still held";
+  EXPECT_FLOAT_EQ(PrefsManager::playerCash, 10);
+
+  sell->sellBttn->onClick.Raise();
+  Frames();
+  sell->sellFurniturePanelBttn->onClick.Raise();
+  Wait(0.6);  // The panel is still closing, and the game still stands.
+  placement->CancelFurniturePlacement();
+  Frames();
+  EXPECT_FALSE(placement->decor);
+  EXPECT_TRUE(decorManager->sessionDecorList.empty()) << "not put back";
+  EXPECT_FLOAT_EQ(PrefsManager::playerCash, 35);
+  EXPECT_TRUE(Display(0).object.IsActive());
+}
+
 TEST_F(DecorPurchaseTest, AMoveIsKeptByAPauseOnlyButAPurchaseAtOnce) {
   ASSERT_TRUE(Display(0).OnPurchased());
   Settle();
