@@ -67,5 +67,7 @@ Sprite Toilet();
 Sprite Dirt();
 Sprite Depth();
 Sprite Door();
+/// The player's cell from above, bars at the bottom, at `size` from 1 (the first) to 5; what a size adds is gold.
+Sprite CellPlan(int size);
 
 }  // namespace quillory::Icons

@@ -6,6 +6,7 @@
 #include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
 #include "core/registry/ReferenceManager.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -46,6 +47,11 @@ void MerchantManager::InitCellExpansion() const {
   const CellExpansion& size = *allCellExpansions.at(PrefsManager::currentExpansionNum);
   const Vec3 wall = cellBackWall->LocalPosition();
   cellBackWall->SetPosition({wall.x, wall.y, size.cellBackWallPosZ});
+  // A wall merged with the models that never move would still be drawn where it stood: its models, given anew, are
+  // merged again where it stands.
+  for (MeshRenderer* part : cellBackWall->object.FindAllInChildren<MeshRenderer>()) {
+    if (part->IsStatic()) part->SetModel(part->GetModel());
+  }
   SetLocalZ(*confinedAreaCell, size.placeConfinementBound_ZPos, size.placeConfinementBound_ZScale);
   SetLocalZ(*confinedAreaCellPoster, size.placeConfinementBoundPoster_ZPos, size.placeConfinementBoundPoster_ZScale);
 }

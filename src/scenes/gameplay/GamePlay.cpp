@@ -27,6 +27,7 @@
 #include "scenes/gameplay/wiring/Lunch.h"
 #include "scenes/gameplay/wiring/LunchFixtures.h"
 #include "scenes/gameplay/wiring/Managers.h"
+#include "scenes/gameplay/wiring/Merchant.h"
 #include "scenes/gameplay/wiring/Outcome.h"
 #include "scenes/gameplay/wiring/Player.h"
 #include "scenes/gameplay/wiring/Settings.h"
@@ -56,6 +57,7 @@ void BuildGamePlay(SceneObject& root) {
   BuildTools(root, registry, rooms.playerCell);
   BuildZones(root, registry);
   BuildCarpet(*rooms.playerCell.room, registry);
+  BuildMerchant(root, registry, rooms);
   BuildClimbing(root, registry);
   BuildDigging(root, registry, *underground.terrain);
   BuildLoot(root, registry, *underground.terrain);

@@ -122,4 +122,36 @@ Sprite Door() {
   });
 }
 
+namespace {
+
+template <int kSize>
+Sprite CellPlanOf() {
+  return Icon([](IconPainter& p) {
+    constexpr float kStep = 13;
+    constexpr float kBack = 36 + kStep * (kSize - 1);
+    p.Part(Rectangle({24, 8}, {76, kBack + 5}, 4), kSlate);
+    p.Part(Rectangle({30, 13}, {70, kBack}, 2), kSnow);
+    if constexpr (kSize > 1) p.Part(Rectangle({30, kBack - kStep}, {70, kBack}, 2), kYellow);
+    p.Mark(Rectangle({33, 16}, {43, 34}, 2), Shadowed(kWood, 0.9f));
+    p.Mark(Stroke({{34, 10}, {66, 10}}, 3.5f), Shadowed(kSlate, 0.6f));
+  });
+}
+
+}  // namespace
+
+Sprite CellPlan(int size) {
+  switch (size) {
+    case 1:
+      return CellPlanOf<1>();
+    case 2:
+      return CellPlanOf<2>();
+    case 3:
+      return CellPlanOf<3>();
+    case 4:
+      return CellPlanOf<4>();
+    default:
+      return CellPlanOf<5>();
+  }
+}
+
 }  // namespace quillory::Icons

@@ -99,14 +99,15 @@ SceneObject& BuildBackWall(SceneObject& cell, const CellPlan& plan) {
     wall += Wall(SideWalls(-plan.extension, 0, kRecess), plan.paint) +
             Clad(ShapeOf({Ceiling(-plan.extension, 0, kRecess)}), Surface::Plaster, kWhite);
   }
-  SceneObject& object = Place(cell, "BackWall", wall, {kForward * kCellDepth});
+  SceneObject& rig = cell.AddChild("BackWall", kForward * kCellDepth);
+  SceneObject& object = Place(rig, "Masonry", wall);
   object.Add<StaticGeometry>();
-  AddColliders(object, {slab});
+  AddColliders(rig, {slab});
   AddWindowPane(object, kWindowSize, kWindowCenter + kForward * (kBackWallThickness * 0.8f));
   PlaceSolid(object, "Radiator", Radiator(9)).SetLayer(Layers::kFurnishings);
   Place(object, "Lamp", CagedLamp(), {kUp * 3.f});
   AddLamplight(object, {0, 2.7f, -0.7f}, 0.35f, 4);
-  return object;
+  return rig;
 }
 
 }  // namespace

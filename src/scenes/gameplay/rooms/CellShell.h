@@ -33,7 +33,8 @@ struct CellShell {
   Ref<SceneObject> ceiling;
   /// Carries the door and its collider, and begins open.
   Ref<SceneObject> doorHinge;
-  /// Its inner face is at its own z. It has a StaticGeometry of its own, to be disabled while it slides.
+  /// Its inner face is at its own z. What stands on it slides with it. Its child "Masonry" has a StaticGeometry of its
+  /// own, to be disabled while it slides; whatever has an outline goes on the back wall itself.
   Ref<SceneObject> backWall;
 };
 

@@ -85,7 +85,7 @@ PlayerCell BuildPlayerCell(SceneObject& block) {
   FurnishBunkCorner(*shell.fixtures);
   FurnishSaleCorner(*shell.fixtures);
   Place(*shell.fixtures, "BareBricks", OnLeftWall(0.8f, 2.8f)(BareBricks(1)) + OnRightWall(4.4f, 2.4f)(BareBricks(6)));
-  Place(*shell.backWall, "BareBricks", BareBricks(2), {{-1.6f, 2.4f, 0}});
+  Place(*shell.backWall->FindChild("Masonry"), "BareBricks", BareBricks(2), {{-1.6f, 2.4f, 0}});
 
   const Vec3 mouth = Flat(kTunnelMouth.Center());
   const float side = kTunnelMouth.Size().x;

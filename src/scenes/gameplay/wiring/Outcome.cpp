@@ -23,9 +23,10 @@ namespace {
 constexpr int kKeepProgressCost = 25;
 constexpr float kLadderHeight = 4.75f;  ///< Metres; up to just under the grate at the top of the shaft.
 
-// On the back wall, where a player who wakes up looks first: on the window sill and beside the window.
-constexpr Spot kLetterSpot{{-0.4f, 1.615f, kCellDepth - 0.12f}, 0};
-constexpr Spot kStatsBoardSpot{{1.3f, 1.6f, kCellDepth}, 0};
+// On the back wall, and sliding out with it, where a player who wakes up looks first: on the window sill and beside the
+// window.
+constexpr Spot kLetterSpot{{-0.4f, 1.615f, -0.12f}, 0};
+constexpr Spot kStatsBoardSpot{{1.3f, 1.6f, 0}, 0};
 
 const std::vector<std::string>& LetterTexts() {
   static const std::vector<std::string> texts{
@@ -64,7 +65,7 @@ void BuildBoards(ReferenceManager& registry, SceneObject& cell) {
 void BuildOutcome(SceneObject& root, ReferenceManager& registry, const PlayerCell& cell, Transform& ladderSpot) {
   registry.PlaytimeTracker = root.AddChild("Playtime").Add<PlaytimeTracker>();
   BuildLadder(ladderSpot);
-  BuildBoards(registry, *cell.room);
+  BuildBoards(registry, *cell.shell.backWall);
 
   UICanvases& canvases = *registry.UICanvases;
   canvases.caughtUICanvas = BuildCaughtPanel(root, kKeepProgressCost);
