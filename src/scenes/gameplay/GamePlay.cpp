@@ -31,6 +31,7 @@
 #include "scenes/gameplay/wiring/Outcome.h"
 #include "scenes/gameplay/wiring/Player.h"
 #include "scenes/gameplay/wiring/Settings.h"
+#include "scenes/gameplay/wiring/Skins.h"
 #include "scenes/gameplay/wiring/Table.h"
 #include "scenes/gameplay/wiring/Tools.h"
 #include "scenes/gameplay/wiring/Treasure.h"
@@ -62,6 +63,7 @@ void BuildGamePlay(SceneObject& root) {
   BuildDigging(root, registry, *underground.terrain);
   BuildLoot(root, registry, *underground.terrain);
   BuildDirt(root, registry, rooms.playerCell);
+  BuildSkins(root, registry, rooms);
   BuildDish(root, *rooms.playerCell.plate);
   BuildTable(root, registry, rooms);
   BuildEnergy(root, registry, *hud.status.energyText);
