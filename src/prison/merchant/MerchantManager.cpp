@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/hints/HintCanvas.h"
 #include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
@@ -39,12 +41,16 @@ void MerchantManager::OnStart() {
   InitCellExpansion();
 }
 
-bool MerchantManager::IsMaxedOut() const {
-  return PrefsManager::currentExpansionNum + 1 >= std::ssize(allCellExpansions);
+int MerchantManager::CurrentSize() const {
+  // A stored level from a damaged or tampered store stands for the nearest size there is.
+  return std::clamp(static_cast<int>(PrefsManager::currentExpansionNum), 0,
+                    static_cast<int>(std::ssize(allCellExpansions)) - 1);
 }
 
+bool MerchantManager::IsMaxedOut() const { return CurrentSize() + 1 >= std::ssize(allCellExpansions); }
+
 void MerchantManager::InitCellExpansion() const {
-  const CellExpansion& size = *allCellExpansions.at(PrefsManager::currentExpansionNum);
+  const CellExpansion& size = *allCellExpansions.at(CurrentSize());
   const Vec3 wall = cellBackWall->LocalPosition();
   cellBackWall->SetPosition({wall.x, wall.y, size.cellBackWallPosZ});
   // A wall merged with the models that never move would still be drawn where it stood: its models, given anew, are
@@ -58,7 +64,7 @@ void MerchantManager::InitCellExpansion() const {
 
 void MerchantManager::Init() {
   const MerchantUICanvas& panel = *Registry().UICanvases->merchantUICanvas;
-  const int current = PrefsManager::currentExpansionNum;
+  const int current = CurrentSize();
   currentCellExp = allCellExpansions.at(current);
   panel.currentCellLevel->SetText(fmt::format("{}", currentCellExp->expIndex));
   if (IsMaxedOut()) {
@@ -83,7 +89,7 @@ void MerchantManager::BuyExpansion() {
 
   // The goods first: paying flushes them with it.
   PrefsManager::prisonRespect = lockedCellExp->expPrisonRespect;
-  PrefsManager::currentExpansionNum += 1;
+  PrefsManager::currentExpansionNum = CurrentSize() + 1;
   PrefsManager::playerCash -= static_cast<float>(price);
   if (const Ref<PrisonersManager>& prisoners = Registry().PrisonersManager) prisoners->CalculateDiscountedPrices();
   Init();

@@ -28,6 +28,8 @@ class MerchantManager : public Component {
   void BuyExpansion();
 
   bool IsMaxedOut() const;
+  /// The stored size, within the table.
+  int CurrentSize() const;
 
  private:
   void OnStart() override;

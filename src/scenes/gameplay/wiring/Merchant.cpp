@@ -68,7 +68,7 @@ void BuildFigure(SceneObject& root, ReferenceManager& registry, const Transform&
   const float height = look.physique.height;
   SceneObject& target = merchant.AddChild("TapTarget");
   target.SetLayer(Layers::kPeople);
-  target.Add<CapsuleCollider>(0.4f, height, kUp * (height / 2)).SetTrigger(true);
+  target.Add<CapsuleCollider>(0.35f, height, kUp * (height / 2));  // Solid: nobody walks through him.
   auto& point = target.Add<MerchantInteractable>();
   point.outlineState = AddOutline(*person.body);
   point.actionSprite = Icons::Speech();
