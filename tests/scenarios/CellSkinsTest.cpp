@@ -1,5 +1,8 @@
 #include "art/furniture/Commodes.h"
 #include "core/prefs/PrefsManager.h"
+#include "engine/render/MeshRenderer.h"
+#include "prison/carpet/CarpetInteractable.h"
+#include "prison/carpet/CarpetPurchasable.h"
 #include "prison/decor/PurchaseInteractable.h"
 #include "prison/guard/GuardManager.h"
 #include "prison/merchant/CommodePurchaseable.h"
@@ -72,6 +75,44 @@ TEST_F(CellSkinsTest, EachCommodeBoughtAtTheStallStandsInTheCellUntilNoneIsLeft)
   EXPECT_FALSE(display.object.IsActive()) << "no look is left to sell";
   LookAtTheCellsCommode();
   Screenshot(fmt::format("commode-{}", kCommodeLooks - 1));
+}
+
+/// The weave that a carpet shows.
+const Material* WeaveOf(const MeshRenderer& carpet) { return carpet.GetModel().parts.front().material.get(); }
+
+TEST_F(CellSkinsTest, EachCarpetBoughtAtTheStallLiesInTheCellAndKeepsItsWeaveAsItRolls) {
+  CarpetPurchasable& offer = The<CarpetPurchasable>("CarpetDisplay");
+  const std::vector<CarpetInfo>& carpets = offer.carpetSkinDetails.thisCarpetInfo;
+  ASSERT_GE(carpets.size(), 4u);
+  MeshRenderer& cellRug = *offer.carpetSkinDetails.cellCarpetRend;
+  float cash = 1000;
+  for (int level = 0; level + 1 < std::ssize(carpets); ++level) {
+    EXPECT_EQ(WeaveOf(cellRug), carpets[level].rendererMaterial.get()) << "level " << level;
+    EXPECT_EQ(WeaveOf(*offer.carpetSkinDetails.warehouseCarpetRend), carpets[level + 1].rendererMaterial.get());
+    WalkTo(Named("CustomerSpot").transform.Position());
+    WalkTo(Flat(offer.transform.Position() - offer.transform.Forward() * 1.6f));
+    LookAt(offer.transform.Position());
+    Wait(0.3);
+    EXPECT_EQ(offer.price, static_cast<float>(carpets[level + 1].price));
+    Screenshot(fmt::format("carpet-display-{}", level + 1));
+    Press("PurchasePanel/Buy");
+    Wait(0.3);
+    cash -= static_cast<float>(carpets[level + 1].price);
+    EXPECT_FLOAT_EQ(PrefsManager::playerCash, cash);
+    EXPECT_EQ(PrefsManager::GetSkinType(SkinType::Carpet), level + 1);
+    EXPECT_EQ(WeaveOf(cellRug), carpets[level + 1].rendererMaterial.get());
+
+    PlaceAt({0, 0, 0.5f}, 0, 40);
+    Wait(0.3);
+    Screenshot(fmt::format("carpet-{}", level + 1));
+  }
+  EXPECT_FALSE(offer.object.IsActive()) << "no weave is left to sell";
+
+  // Rolled up and out again, it is still the carpet that was bought.
+  LookAt(*Game().CarpetInteractable);
+  TapAction();
+  Wait(2);
+  EXPECT_EQ(WeaveOf(cellRug), carpets.back().rendererMaterial.get());
 }
 
 }  // namespace

@@ -16,7 +16,16 @@ AnimatorGraph RollingCarpet::Graph() {
 }
 
 void RollingCarpet::SetRolled(float share) {
-  if (std::exchange(rolled, share) != share) object.Get<MeshRenderer>().SetModel(Carpet(weave, rolled).ToModel());
+  if (std::exchange(rolled, share) == share) return;
+  MeshRenderer& renderer = object.Get<MeshRenderer>();
+  // A carpet that has been given another weave keeps it as it rolls.
+  for (const Model::Part& part : renderer.GetModel().parts) {
+    if (part.material) {
+      weave = part.material;
+      break;
+    }
+  }
+  renderer.SetModel(Carpet(weave, rolled).ToModel());
 }
 
 }  // namespace quillory

@@ -64,6 +64,7 @@ void BuildGamePlay(SceneObject& root) {
   BuildLoot(root, registry, *underground.terrain);
   BuildDirt(root, registry, rooms.playerCell);
   BuildSkins(root, registry, rooms);
+  BuildCarpetSkins(registry, rooms.stall);
   BuildDish(root, *rooms.playerCell.plate);
   BuildTable(root, registry, rooms);
   BuildEnergy(root, registry, *hud.status.energyText);
