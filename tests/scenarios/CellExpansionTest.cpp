@@ -67,6 +67,11 @@ class CellExpansionTest : public GameTest {
 TEST_F(CellExpansionTest, TheMerchantSellsEachSizeInTurnAndTheBackWallMovesOutWithIt) {
   Begin(5000);
   EXPECT_FLOAT_EQ(BackWall().Position().z, kCellDepth);
+  // Off to one side of the counter, some 30 degrees from the way he faces at first.
+  const Transform& him = Named("Merchant").transform;
+  WalkTo(Named("CustomerSpot").transform.Position() + Vec3(1.3f, 0, 0));
+  Wait(1.5);
+  EXPECT_GT(Dot(him.Forward(), Normalized(Flat(Feet() - him.Position()))), 0.98f) << "he turns to his customer";
   GoToTheMerchant();
   EXPECT_TRUE(Merchant().merchantDialog->primaryBubble->object.IsActive());
   Screenshot("merchant");

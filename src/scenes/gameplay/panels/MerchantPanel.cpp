@@ -19,7 +19,7 @@ MerchantUICanvas& BuildMerchantPanel(SceneObject& parent, MerchantManager& manag
   merchant.currentCellLevel->color = Theme::kGold;
 
   SceneObject& offer = AddRow(panel.window, {kFit, kFit}, 24);
-  const Caption next = AddCard(offer, Icons::CellPlan(2), "Next size", Role::Reward, {180, 200});
+  const Caption next = AddCard(offer, Icons::CellPlan(2), "Cell plan", Role::Reward, {180, 200});
   merchant.expImage = next.picture;
   SceneObject& words = AddColumn(offer, {400, kFit}, 14);
   AddText(words, "A longer cell: more room for decor, and respect that takes a part off the inmates' upgrades.", 24);
