@@ -93,7 +93,12 @@ TEST_F(CellExpansionTest, TheMerchantSellsEachSizeInTurnAndTheBackWallMovesOutWi
     EXPECT_EQ(PrefsManager::currentExpansionNum, size);
     EXPECT_EQ(PrefsManager::prisonRespect, kCellSizes[size].respect) << "the respect of a size replaces the one before";
     EXPECT_FLOAT_EQ(PrefsManager::playerCash, cash);
-    EXPECT_FLOAT_EQ(BackWall().Position().z, kCellDepth + kCellSizes[size].addedDepth);
+    const float depth = kCellDepth + kCellSizes[size].addedDepth;
+    EXPECT_FLOAT_EQ(BackWall().Position().z, depth);
+    for (const Transform* area : {&*Manager().confinedAreaCell, &*Manager().confinedAreaCellPoster}) {
+      EXPECT_FLOAT_EQ(area->LocalScale().z, depth) << "the decor reaches the back wall, and no further";
+      EXPECT_FLOAT_EQ(area->LocalPosition().z, depth / 2);
+    }
     EXPECT_EQ(Panel().currentCellLevel->Text(), std::to_string(size + 1));
     if (size == 1) {
       const auto [cheaper, all] = DiscountedUpgrades();
