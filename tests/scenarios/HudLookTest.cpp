@@ -78,12 +78,37 @@ TEST_F(HudLookTest, HintsShowAboveAPanel) {
 
 TEST(HudLayoutTest, NoTwoPlacesOverlap) {
   using namespace HudLayout;
-  const std::array places{kEnergy,         kBackpack,       kTissues,      kCash,           kSettings,
-                          kClock,          kObjectiveStrip, kBossItem,     kDepthGauge,     kJoystick,
-                          kGuardCountdown, kAddTimeButton,  kAddTimePrice, kLunchCountdown, kConsumables[0],
-                          kConsumables[1], kConsumables[2], kSleepButton,  kClimbButton,    kActionButton,
-                          kTopHint,        kWarningHint,    kCrosshair,    kItemName,       kRegularHint,
-                          kBanner};
+  const std::array places{kEnergy,
+                          kBackpack,
+                          kTissues,
+                          kCash,
+                          kSettings,
+                          kClock,
+                          kObjectiveStrip,
+                          kBossItem,
+                          kDepthGauge,
+                          kJoystick,
+                          kGuardCountdown,
+                          kAddTimeButton,
+                          kAddTimePrice,
+                          kLunchCountdown,
+                          kConsumables[0],
+                          kConsumables[1],
+                          kConsumables[2],
+                          kSleepButton,
+                          kClimbButton,
+                          kActionButton,
+                          kTopHint,
+                          kWarningHint,
+                          kCrosshair,
+                          kItemName,
+                          kRegularHint,
+                          kBanner,
+                          kPlaceDecorButton,
+                          kRotateLeftButton,
+                          kRotateRightButton,
+                          kCancelDecorButton,
+                          kSellDecorButton};
   for (int width : kWidths) {
     const auto area = [screen = Vec2(width, Canvas::kHeight)](const Place& place) {
       const Vec2 corner = (screen - place.size) * place.anchor + place.offset;

@@ -17,6 +17,7 @@
 #include "scenes/gameplay/wiring/Climbing.h"
 #include "scenes/gameplay/wiring/Consumables.h"
 #include "scenes/gameplay/wiring/Day.h"
+#include "scenes/gameplay/wiring/Decor.h"
 #include "scenes/gameplay/wiring/Digging.h"
 #include "scenes/gameplay/wiring/Dirt.h"
 #include "scenes/gameplay/wiring/Dish.h"
@@ -59,6 +60,7 @@ void BuildGamePlay(SceneObject& root) {
   BuildZones(root, registry);
   BuildCarpet(*rooms.playerCell.room, registry);
   BuildMerchant(root, registry, rooms);
+  BuildDecor(root, registry, hud.canvases);
   BuildClimbing(root, registry);
   BuildDigging(root, registry, *underground.terrain);
   BuildLoot(root, registry, *underground.terrain);

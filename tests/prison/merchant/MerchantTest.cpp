@@ -63,6 +63,7 @@ class MerchantTest : public TestGround {
       area.transform.SetLocalScale({2, 0.5f, 1});
       manager->confinedAreaCell = area.transform;
       manager->confinedAreaCellPoster = area.AddChild("PosterArea", {0, 1, 0}).transform;
+      Registry().PlacementManager = {};  // Its boxes are these, not the game's cell's.
 
       SceneObject& top = root.AddChild("MerchantPanel");
       top.SetActive(false);

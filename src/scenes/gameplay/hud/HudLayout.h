@@ -14,6 +14,7 @@
 ///                     crosshair          sleep climb
 ///                     item name
 ///     joystick      regular hint              action
+///                   placing buttons
 ///                      banner
 namespace quillory::HudLayout {
 
@@ -71,5 +72,13 @@ inline constexpr Place kCrosshair{Anchor::kCenter, {0, 0}, {72, 72}};
 inline constexpr Place kItemName{Anchor::kCenter, {0, -66}, {kLaneWidth, 52}};
 inline constexpr Place kRegularHint{Anchor::kBottom, {0, 144}, {kLaneWidth, 112}};
 inline constexpr Place kBanner{Anchor::kBottom, {0, 0}, {320, 50}};
+
+// While a piece of decor is held, in a row between the banner and the regular hint, clear of the joystick.
+inline constexpr float kPlacingStep = 84;
+inline constexpr Place kPlaceDecorButton{Anchor::kBottom, {0, 58}, {78, 78}};
+inline constexpr Place kRotateLeftButton{Anchor::kBottom, {-kPlacingStep, 58}, {78, 78}};
+inline constexpr Place kRotateRightButton{Anchor::kBottom, {kPlacingStep, 58}, {78, 78}};
+inline constexpr Place kCancelDecorButton{Anchor::kBottom, {-2 * kPlacingStep, 58}, {78, 78}};
+inline constexpr Place kSellDecorButton{Anchor::kBottom, {2 * kPlacingStep, 58}, {78, 78}};
 
 }  // namespace quillory::HudLayout

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quillory {
+
+class SellFurnitureCanvas;
+struct UICanvases;
+
+/// The offer to sell a held piece of decor back: what it pays and the guard minutes it takes away, and a button to
+/// confirm. Its HUD buttons are the placing buttons' business.
+SellFurnitureCanvas& BuildSellFurniturePanel(UICanvases& canvases);
+
+}  // namespace quillory
