@@ -222,6 +222,10 @@ void PlacementManager::PutDown() {
   RestoreColliderLayers();
   piece.decorInteractable->object.SetActive(true);
   piece.placementComponents->object.SetActive(false);
+  // The green or red is only while it is held; put down, it shows its own colours again.
+  for (const Ref<MeshRenderer>& renderer : piece.placementComponents->furnitureMeshrenderers) {
+    if (renderer) renderer->tint = kWhite;
+  }
   DecorManager& decorManager = *Registry().DecorManager;
   decorManager.AssignDecorDataKVPValue(piece);
   std::vector<Ref<Decor>>& session = decorManager.sessionDecorList;

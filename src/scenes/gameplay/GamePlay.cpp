@@ -60,7 +60,7 @@ void BuildGamePlay(SceneObject& root) {
   BuildZones(root, registry);
   BuildCarpet(*rooms.playerCell.room, registry);
   BuildMerchant(root, registry, rooms);
-  BuildDecor(root, registry, hud.canvases);
+  BuildDecor(root, registry, hud.canvases, rooms);
   BuildClimbing(root, registry);
   BuildDigging(root, registry, *underground.terrain);
   BuildLoot(root, registry, *underground.terrain);
