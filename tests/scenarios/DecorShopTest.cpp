@@ -1,6 +1,7 @@
 #include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "prison/decor/Decor.h"
 #include "prison/decor/DecorManager.h"
@@ -8,6 +9,7 @@
 #include "prison/decor/PlacementManager.h"
 #include "prison/decor/PurchaseAbleDecor.h"
 #include "prison/decor/PurchaseManager.h"
+#include "prison/decor/PurchaseUICanvas.h"
 #include "prison/decor/SellFurnitureCanvas.h"
 #include "prison/guard/GuardManager.h"
 #include "prison/warehouse/WarehouseManager.h"
@@ -41,11 +43,24 @@ class DecorShopTest : public GameTest {
     PlaceAt(Flat(display.Position() - display.Forward() * 1.6f) + kUp * 0.02f);
     LookAt(display.Position() + kUp * 0.3f);
     Wait(0.3);
-    Screenshot(fmt::format("decor-display-{}", kind));
     Press("PurchasePanel/Buy");
     Wait(0.3);
   }
 };
+
+TEST_F(DecorShopTest, EachDisplayOffersItsPieceAtItsPrice) {
+  for (const auto& [kind, name, price] : {std::tuple{0, "Beach Poster", 30}, std::tuple{1, "Small Table", 60},
+                                          std::tuple{2, "Desk Lamp", 40}, std::tuple{3, "Potted Plant", 50}}) {
+    const Transform& display = Display(kind).transform;
+    PlaceAt(Flat(display.Position() - display.Forward() * 1.8f) + kUp * 0.02f);
+    LookAt(display.Position() + kUp * 0.2f);
+    Wait(0.3);
+    Screenshot(fmt::format("decor-display-{}", kind));
+    const PurchaseUICanvas& panel = *Game().UICanvases->purchaseUICanvas;
+    EXPECT_EQ(panel.purchaseAble_Name_Txt->Text(), name);
+    EXPECT_EQ(panel.purchaseAble_Price_Txt->Text(), std::to_string(price));
+  }
+}
 
 TEST_F(DecorShopTest, ATableAndALampOnItAreBoughtCarriedInTurnedPlacedAndTheLampSoldBack) {
   Buy(1);
