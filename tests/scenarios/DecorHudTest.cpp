@@ -17,6 +17,7 @@
 #include "prison/guard/GuardManager.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/wiring/Interaction.h"
+#include "support/BoxDecor.h"
 #include "support/GameTest.h"
 #include "support/LayoutFaults.h"
 #include "support/LunchServed.h"
@@ -50,30 +51,7 @@ class DecorHudTest : public GameTest {
     decor.guardTimerAddValue = 30;
     decor.isSoldPrefStr = "CrateSold";
     decor.snapLayer = Layers::kFurniture;
-    SceneObject& body = piece.AddChild("Body");
-    body.Add<BoxCollider>(kCrateSize);
-    body.SetLayer(Layers::kFurniture);
-    MeshRenderer& look = body.Add<MeshRenderer>(Box(kCrateSize).ToModel());
-
-    SceneObject& helpers = piece.AddChild("Helpers");
-    auto& components = helpers.Add<PlacementComponents>();
-    components.furnitureMeshrenderers = {look};
-    components.placementFurnitureBounds =
-        helpers.AddChild("Bounds").Add<MeshRenderer>(Model{{}, Bounds::Around({}, kCrateSize)});
-    auto& grid = helpers.AddChild("Grid").Add<PlacementGrid>();
-    grid.groundGridMeshRend = grid.object.Add<MeshRenderer>(Box({0.7f, 0.01f, 0.7f}).ToModel());
-    components.placementRackGrid = grid;
-    components.placementRackYPos = kCrate.y;
-    helpers.SetActive(false);
-    decor.placementComponents = components;
-
-    SceneObject& point = piece.AddChild("Point");
-    auto& collider = point.Add<BoxCollider>(kCrateSize + Vec3(0.02f));
-    auto& interactable = AddInteractionPoint<DecorInteractable>(point);
-    interactable.decor = decor;
-    interactable.furnitureMesh = point.Add<FurnitureMesh>();
-    interactable.furnitureMesh->myCollider = collider;
-    decor.decorInteractable = interactable;
+    BuildBoxDecor(decor, kCrateSize, kCrate.y, {0.7f, 0.7f}, Layers::kFurniture);
     pieces.sessionDecorList.emplace_back(decor);
     return decor;
   }

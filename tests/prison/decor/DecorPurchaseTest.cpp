@@ -21,6 +21,7 @@
 #include "prison/decor/PurchaseManager.h"
 #include "prison/decor/SellFurnitureCanvas.h"
 #include "scenes/gameplay/wiring/Interaction.h"
+#include "support/BoxDecor.h"
 #include "support/Reported.h"
 #include "support/TestGround.h"
 
@@ -54,29 +55,7 @@ Template PieceTemplate(const Kind& kind, int index) {
     decor.groundGrid = piece.AddChild("GroundGrid");
     decor.groundGrid->SetActive(false);
 
-    SceneObject& body = piece.AddChild("Body");
-    body.Add<BoxCollider>(size);
-    MeshRenderer& look = body.Add<MeshRenderer>(Box(size).ToModel());
-
-    SceneObject& helpers = piece.AddChild("Helpers");
-    PlacementComponents& components = helpers.Add<PlacementComponents>();
-    components.furnitureMeshrenderers = {look};
-    components.placementFurnitureBounds =
-        helpers.AddChild("Bounds").Add<MeshRenderer>(Model{{}, Bounds::Around({}, size)});
-    PlacementGrid& grid = helpers.AddChild("Grid").Add<PlacementGrid>();
-    grid.groundGridMeshRend = grid.object.Add<MeshRenderer>(Box({1, 0.01f, 1}).ToModel());
-    components.placementRackGrid = grid;
-    components.placementRackYPos = TestGround::kOrigin.y + size.y / 2;
-    helpers.SetActive(false);
-    decor.placementComponents = components;
-
-    SceneObject& point = piece.AddChild("Point");
-    BoxCollider& collider = point.Add<BoxCollider>(size + Vec3(0.02f));
-    auto& interactable = AddInteractionPoint<DecorInteractable>(point);
-    interactable.decor = decor;
-    interactable.furnitureMesh = point.Add<FurnitureMesh>();
-    interactable.furnitureMesh->myCollider = collider;
-    decor.decorInteractable = interactable;
+    BuildBoxDecor(decor, size, TestGround::kOrigin.y + size.y / 2, {1, 1});
   });
 }
 
