@@ -41,11 +41,12 @@ TEST_F(WindowTest, MouseClicksInTheResizedWindowOpenTheSettingsAndFlipASwitch) {
   const auto click = [&](Int2 point) {
     display.Do({"mousemove", "--window", window, to_string(point.x), to_string(size.y - point.y), "click", "1"});
   };
-  click(settingsButton);
-
-  // Nothing tells when the panel has popped up, and a click that comes too early misses the switch.
+  // Nothing tells when the game takes input or when the panel has popped up, and a click that comes too early is
+  // lost: the settings button is clicked again each time, which the open panel's dimmer takes.
   EXPECT_TRUE(game.WaitFor([&] {
     if (IsMusicSavedAsOff(saves)) return true;
+    click(settingsButton);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     click(musicSwitch);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     return false;
