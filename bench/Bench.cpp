@@ -7,8 +7,10 @@
 #include <map>
 
 #include "core/player/PlayerController.h"
+#include "core/prefs/PrefsManager.h"
 #include "core/registry/ReferenceManager.h"
 #include "engine/physics/RigidBody.h"
+#include "scenes/gameplay/tables/ObjectiveTable.h"
 #include "scenes/gameplay/wiring/Player.h"
 
 namespace quillory::bench {
@@ -75,9 +77,13 @@ ScratchApp::ScratchApp(AppSetup appSetup, const std::function<void(Preferences&)
   std::string folder = std::filesystem::temp_directory_path() / "quillory-bench-XXXXXX";
   if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
   appSetup.dataFolder = folder;
-  if (prepare) {
+  {
+    // The game as it is played past the tutorial and its intro, which stop the clock and cover the view.
     Preferences preferences(appSetup.dataFolder);
-    prepare(preferences);
+    preferences.SetInt(PrefsManager::tutorialCompleted.key, 1);
+    preferences.SetInt(PrefsManager::currentObjective.key, kTutorialSteps);
+    preferences.SetInt(PrefsManager::isFirstTimeCutscene.key, 1);
+    if (prepare) prepare(preferences);
     preferences.Flush();
   }
   app = std::make_unique<App>(std::move(appSetup));

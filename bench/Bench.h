@@ -43,7 +43,7 @@ void PutPlayer(Vec3 feet, float yaw);
 /// An app without a window, on a data folder that goes with it.
 class ScratchApp {
  public:
-  /// `prepare` fills the preference store before the first scene is built.
+  /// As for a player past the tutorial; `prepare` fills the preference store further before the first scene is built.
   explicit ScratchApp(AppSetup appSetup = {}, const std::function<void(Preferences&)>& prepare = {});
   ~ScratchApp();
 

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "scenes/gameplay/GamePlay.h"
 #include "scenes/gameplay/Layers.h"
+#include "support/GameTest.h"
 #include "support/Lighting.h"
 #include "support/PlayTest.h"
 
@@ -31,7 +32,10 @@ const View kViews[] = {
 
 class CellBlockTest : public PlayTest {
  public:
-  CellBlockTest() { setup.scenes = {{"GamePlay", BuildGamePlay}}; }
+  CellBlockTest() {
+    setup.scenes = {{"GamePlay", BuildGamePlay}};
+    PreparePreferences(KnowsTheGame);
+  }
 
   Camera& AddCamera() {
     auto& camera = Root().AddChild("TestCamera").Add<Camera>();

@@ -2,6 +2,7 @@
 #include "engine/render/GraphicsQuality.h"
 #include "engine/render/Renderer.h"
 #include "scenes/gameplay/GamePlay.h"
+#include "support/GameTest.h"
 #include "support/LunchServed.h"
 #include "support/PlayTest.h"
 
@@ -14,7 +15,10 @@ constexpr Vec3 kViewpoints[] = {{0, 1.6f, 4.6f}, {0, 1.6f, 0.4f}, {-6, 1.6f, -3}
 
 class DrawBudgetTest : public PlayTest {
  protected:
-  DrawBudgetTest() { setup.scenes = {{"GamePlay", BuildGamePlay}}; }
+  DrawBudgetTest() {
+    setup.scenes = {{"GamePlay", BuildGamePlay}};
+    PreparePreferences(KnowsTheGame);
+  }
 
   void ExpectEveryViewWithin(GraphicsQuality quality, RenderStats budget) {
     SetScreenSize({420, 180});

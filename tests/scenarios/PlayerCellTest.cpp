@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "scenes/gameplay/GamePlay.h"
 #include "scenes/gameplay/rooms/PlayerCell.h"
+#include "support/GameTest.h"
 #include "support/Lighting.h"
 #include "support/PlayTest.h"
 
@@ -11,7 +12,10 @@ namespace {
 
 class PlayerCellTest : public PlayTest {
  public:
-  PlayerCellTest() { setup.scenes = {{"GamePlay", BuildGamePlay}}; }
+  PlayerCellTest() {
+    setup.scenes = {{"GamePlay", BuildGamePlay}};
+    PreparePreferences(KnowsTheGame);
+  }
 
   SceneObject& Named(std::string_view name) { return *Root().FindChild("PlayerCell")->FindChild(name); }
 

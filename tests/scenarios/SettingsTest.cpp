@@ -48,7 +48,10 @@ class SettingsTest : public GameTest {
   void CountFeedback() {
     sounds = pulses = 0;
     Component& owner = Owner();
-    Service<Mixer>().onSoundStarted.Subscribe(owner, [this](const AudioClip&, float) { ++sounds; });
+    // The objective panel types on under the panel, as it should.
+    Service<Mixer>().onSoundStarted.Subscribe(owner, [this](const AudioClip& clip, float) {
+      if (clip.name != "TypewriterTick") ++sounds;
+    });
     Haptics::Current().onPulse.Subscribe(owner, [this](Impact) { ++pulses; });
   }
   bool IsMusicPlaying() { return Game().SoundManager->musicSource->IsPlaying(); }

@@ -72,7 +72,8 @@ TEST_F(StoredNumbersTest, AbsurdWholeNumbersInTheStoreArePlayedThroughWithoutAFa
           saved.SetInt(done, isTutorialDone);
         }
       });
-      WalkAhead(2);
+      // A new player first sees the intro and the tutorial's start panel, which leave him nothing to walk with.
+      isTutorialDone ? WalkAhead(2) : Wait(6);
       EXPECT_THAT(TakeFaults(), testing::IsEmpty());
     }
   }

@@ -43,8 +43,8 @@ class TutorialPanelsTest : public GameTest {
 
 TEST_F(TutorialPanelsTest, TheObjectiveSlidesInCountsTicksAndMakesWayForTheNext) {
   Wait(0.5);
-  // Today's game has no chain: nothing shows.
-  EXPECT_FALSE(Chain().ObjectivePanel->IsActive());
+  Chain().newObjectiveType.clear();
+  PrefsManager::currentObjective = 0;
   Chain().newObjectiveType.push_back({.objectiveStr = "Find items", .theObjectives = Objectives::Items, .target = 3});
   Chain().newObjectiveType.push_back({.objectiveStr = "Sleep in your bed", .theObjectives = Objectives::Bed});
   Chain().CheckObjectives();
@@ -86,6 +86,7 @@ TEST_F(TutorialPanelsTest, TheStartPanelTypesItsWelcomeAndLaunchesTheStepUnderWa
   step.lookAtTarget = letter.transform;
   Tutorial().allTutorials = {step};
   PrefsManager::tutorialCompleted = 0;
+  PrefsManager::currentObjective = 0;
   int ticksHeard = 0;
   Service<Mixer>().onSoundStarted.Subscribe(Owner(), [&](const AudioClip& clip, float volume) {
     if (clip.name == "TypewriterTick" && volume > 0) ++ticksHeard;

@@ -20,6 +20,7 @@
 #include "scenes/gameplay/rooms/Corridor.h"
 #include "scenes/gameplay/rooms/PlayerCell.h"
 #include "scenes/gameplay/rooms/Warehouse.h"
+#include "scenes/gameplay/tables/ObjectiveTable.h"
 #include "scenes/gameplay/tunnel/TreasureBox.h"
 #include "support/GameTest.h"
 #include "support/LayoutFaults.h"
@@ -33,8 +34,14 @@ using testing::IsEmpty;
 constexpr Vec3 kInTheCorridor{0.8f, 0, -2.6f};
 constexpr Vec3 kInTheCell{0.5f, 0, 1};
 
+/// At the objective that brings the chest out.
 class WarehouseTest : public GameTest {
  public:
+  WarehouseTest() {
+    PreparePreferences(
+        [](Preferences& store) { store.SetInt(PrefsManager::currentObjective.key, kTreasureBoxObjective); });
+  }
+
   WarehouseManager& Warehouse() { return *Game().WarehouseManager; }
   TreasureBoxInteractable& Chest() { return *Warehouse().treasureBoxInteractable; }
   UICanvases& Canvases() { return *Game().UICanvases; }

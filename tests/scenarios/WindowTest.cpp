@@ -32,6 +32,12 @@ TEST_F(WindowTest, MouseClicksInTheResizedWindowOpenTheSettingsAndFlipASwitch) {
   Stop();
 
   const std::filesystem::path saves = setup.dataFolder / "saves";
+  std::filesystem::create_directories(saves);
+  {
+    Preferences known(saves);
+    KnowsTheGame(known);
+    known.Flush();
+  }
   VirtualDisplay display;
   GameProcess game({"--data-dir", saves, "--size", "640x360"}, display.Environment());
   ASSERT_TRUE(game.WaitForLog("starts")) << game.Errors();

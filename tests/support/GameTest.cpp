@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
 #include "scenes/GameScenes.h"
+#include "scenes/gameplay/tables/ObjectiveTable.h"
 #include "scenes/gameplay/wiring/Player.h"
 
 namespace quillory {
@@ -14,6 +15,23 @@ namespace quillory {
 GameTest::GameTest() {
   setup.scenes = GameScenes();
   setup.firstScene = std::ranges::find(setup.scenes, "GamePlay", &SceneDefinition::name) - setup.scenes.begin();
+  PreparePreferences(KnowsTheGame);
+}
+
+void KnowsTheGame(Preferences& store) {
+  store.SetInt(PrefsManager::tutorialCompleted.key, 1);
+  store.SetInt(PrefsManager::currentObjective.key, kTutorialSteps);
+  store.SetInt(PrefsManager::isFirstTimeCutscene.key, 1);
+  store.SetInt(PrefsManager::currency.key, 0);  // Spent what he was given to begin with.
+}
+
+void GameTest::AsANewPlayer() {
+  PreparePreferences([](Preferences& store) {
+    for (const auto* key : {&PrefsManager::tutorialCompleted.key, &PrefsManager::currentObjective.key,
+                            &PrefsManager::isFirstTimeCutscene.key, &PrefsManager::currency.key}) {
+      store.DeleteKey(*key);
+    }
+  });
 }
 
 ReferenceManager& GameTest::Game() {

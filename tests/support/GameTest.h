@@ -11,13 +11,19 @@ namespace quillory {
 
 class Interactable;
 
+/// A player past the tutorial, who has not yet picked up his cup and has no tissues, at the first objective after it.
+void KnowsTheGame(Preferences& store);
+
 /// Plays the real gameplay scene by joystick, look drags and buttons. Places are points on the floor.
 /// What a player could not do throws, which ends the test with the reason.
 class GameTest : public PlayTest {
  public:
   enum class Steering { Joystick, Keys };
 
+  /// Begins as for a player who `KnowsTheGame`.
   GameTest();
+  /// Forgets the tutorial and the intro, as on a new install. Call it before the game starts.
+  void AsANewPlayer();
 
   /// The registry of a game that has played its first frame.
   ReferenceManager& Game();

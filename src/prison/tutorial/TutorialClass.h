@@ -17,7 +17,7 @@ class TutorialClass : public Component {
   float startDelay = 0;  ///< Scaled seconds before the step shows.
   std::string tutName;   ///< In the analytics events.
   std::string tutAttributionEventName;
-  Link<Interactable> interactable;
+  Ref<Interactable> interactable;  ///< None for a step that needs no point, such as digging.
   Ref<Transform> lookAtTarget;
   // Any of these that are there show for the step.
   Ref<SceneObject> indicationArrow;

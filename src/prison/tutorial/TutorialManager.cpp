@@ -63,7 +63,8 @@ bool TutorialManager::IsPastTheSteps() const {
 }
 
 void TutorialManager::LaunchTutorial() {
-  if (IsPastTheSteps()) return;
+  // A stored index below the first step names no step either.
+  if (IsPastTheSteps() || PrefsManager::currentObjective < 0) return;
   GameConstants::tutAdLimit = true;
   SetAllInteractables(false);
   currentTutorialClass = allTutorials.at(PrefsManager::currentObjective);
@@ -81,7 +82,7 @@ void TutorialManager::LaunchTutorial() {
 
 void TutorialManager::DoThisWithDelay() {
   const TutorialClass& step = *currentTutorialClass;
-  step.interactable->canInteract = true;
+  if (step.interactable) step.interactable->canInteract = true;
   step.SetHighlights(true);
   gameplayCanvas->ResetActionBttn();
   CamLookAtInteractable();
@@ -137,6 +138,9 @@ void TutorialManager::TutorialComplete() {
 }
 
 void TutorialManager::WaitForComplete() {
+  // Only the tutorial's own lock is undone: a later objective must not unlock a point that its own rules have locked
+  // since, such as the cell door while the guard is on his way or at lunch.
+  const bool wasLocked = GameConstants::isTutorial;
   GameConstants::isTutorial = false;
   if (PrefsManager::tutorialCompleted == 0) {
     tutorialCompletePanel->SetActive(true);
@@ -146,7 +150,7 @@ void TutorialManager::WaitForComplete() {
       PrefsManager::SetTutorial(kAllCompleteKey, 1);
     }
   }
-  SetAllInteractables(true);
+  if (wasLocked) SetAllInteractables(true);
   SetEnabled(false);
 }
 

@@ -84,7 +84,7 @@ void BuildGamePlay(SceneObject& root) {
       .boss = boss.boss, .chef = chef, .vendingMachine = vendingMachines, .bossCardsOK = boss.cardsOKButton};
   std::ranges::copy(registry.PrisonersManager->allPrisonerControllers, guests.inmates.begin());
   BuildLunch(root, registry, rooms, hall, lunchFixtures, guests);
-  BuildTutorial(root, registry);
+  BuildTutorial(root, registry, rooms);
 }
 
 }  // namespace quillory

@@ -17,7 +17,7 @@ class PrefsManagerTest : public AppTest {
 };
 
 TEST_F(PrefsManagerTest, TheFirstRunStoresItsValuesAndLaterRunsKeepThePlayers) {
-  const std::pair<const char*, int> ints[] = {{"currency", 0},
+  const std::pair<const char*, int> ints[] = {{"currency", 15},
                                               {"currentDay", 1},
                                               {"backpackCapacity", 5},
                                               {"diggingPower", 30},

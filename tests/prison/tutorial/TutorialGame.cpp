@@ -9,41 +9,19 @@
 #include "prison/tutorial/TutorialClass.h"
 
 namespace quillory {
-namespace {
-
-/// Wakes before the rest of the scene and, after it, puts back the stored tutorial state that the scene's shortcut
-/// past the tutorial overwrote.
-class StoredTutorialState : public Component {
- public:
-  int tutorialCompleted = 0;
-
- private:
-  void OnWake() override { tutorialCompleted = PrefsManager::tutorialCompleted; }
-};
-
-class RestoredTutorialState : public Component {
- public:
-  Link<StoredTutorialState> stored;
-
- private:
-  void OnWake() override { PrefsManager::tutorialCompleted = stored->tutorialCompleted; }
-};
-
-}  // namespace
-
 TutorialGame::TutorialGame() {
   const auto gameplay = std::ranges::find(setup.scenes, "GamePlay", &SceneDefinition::name);
   gameplay->build = [this, build = gameplay->build](SceneObject& root) {
-    auto& stored = root.AddChild("StoredTutorialState").Add<StoredTutorialState>();
     build(root);
-    if (playsTheTutorial) root.AddChild("RestoredTutorialState").Add<RestoredTutorialState>().stored = stored;
     BuildChain(root);
   };
+  PreparePreferences([](Preferences& store) { store.SetInt(PrefsManager::currentObjective.key, 0); });
 }
 
 void TutorialGame::BuildChain(SceneObject& root) const {
   ReferenceManager& registry = *root.FindInChildren<ReferenceManager>();
   ObjectiveController& objectives = *registry.ObjectiveController;
+  objectives.newObjectiveType.clear();
   for (size_t i = 0; i < chain.size(); ++i) {
     objectives.newObjectiveType.push_back({fmt::format("Objective {}", i + 1), chain[i].kind, chain[i].target, {}});
   }
@@ -53,6 +31,7 @@ void TutorialGame::BuildChain(SceneObject& root) const {
                                               Ref<Interactable>(*registry.CarpetInteractable),
                                               Ref<Interactable>(*root.FindInChildren<ToiletInteractable>())};
   manager.allInteractables = points;
+  manager.allTutorials.clear();
   for (int i = 0; i < steps; ++i) {
     auto& step = manager.object.AddChild(fmt::format("Step{}", i + 1)).Add<TutorialClass>();
     step.tutManager = manager;

@@ -29,8 +29,6 @@ class TutorialGame : public GameTest {
   /// Read when the scene is built; each step unlocks the next of the bed, the carpet and the toilet.
   std::vector<Entry> chain{{Objectives::Dig, 0}, {Objectives::Items, 3}};
   int steps = 0;
-  /// Else the scene plays as for someone who knows the game, whatever is stored.
-  bool playsTheTutorial = false;
 
   ObjectiveController& Chain() { return *Game().ObjectiveController; }
   TutorialManager& Tutorial() { return *Game().TutorialManager; }

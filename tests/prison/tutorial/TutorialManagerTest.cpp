@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "core/interaction/Interactable.h"
 #include "core/panels/UICanvases.h"
 #include "core/player/FPCCanvas.h"
@@ -22,7 +26,6 @@ using testing::Not;
 class TutorialManagerTest : public TutorialGame {
  public:
   TutorialManagerTest() {
-    playsTheTutorial = true;
     steps = 2;
     chain = {{Objectives::Bed, 0}, {Objectives::Carpet, 0}, {Objectives::Dig, 0}};
   }
@@ -64,6 +67,7 @@ TEST_F(TutorialManagerTest, AStepUnlocksOnlyItsPointAndTurnsTheViewThereAndBack)
   EXPECT_FALSE(Tutorial().cnMainCam->IsRunning());
   EXPECT_FALSE(Tutorial().gpCanvas->IsEnabled());
   EXPECT_FALSE(Game().UICanvases->fpcCanvas->joystick->object.IsActiveSelf());
+  Wait(0.7);  // It swings there.
   const Vec3 towards = step.lookAtTarget->Position() - Tutorial().cnTutCam->transform.Position();
   EXPECT_THAT(Tutorial().cnTutCam->transform.Forward(), IsNear(glm::normalize(towards), 1e-3f));
 
@@ -110,6 +114,12 @@ TEST_F(TutorialManagerTest, EachObjectiveMovesTheTutorialOnAndThePastTheLastStep
                                              "tutorial_completed step=3 step_name=Objective2",
                                              "tutorial_completed step=15 step_name=AllComplete"));
   EXPECT_THAT(DesignEvents(), Contains("Tutorial_Step2_Complete"));
+
+  // Later objectives leave alone a point that its own rules have locked since.
+  Tutorial().allInteractables[0]->canInteract = false;
+  EventManager::CheckProgression(Objectives::Dig);
+  Wait(Tutorial().endDelay + 0.5);
+  EXPECT_THAT(Unlocked(), ElementsAre(false, true, true));
 }
 
 TEST_F(TutorialManagerTest, ANewPlayerIsGreetedByTheStartPanelAndTheFirstStartIsReportedOnce) {
@@ -139,7 +149,8 @@ TEST_F(TutorialManagerTest, AnUnclaimedRewardIsOfferedAgainAtEachStartAndClaimin
   Wait(Tutorial().endDelay + 0.1);
   EXPECT_TRUE(CompletionShown());
   EXPECT_THAT(TutorialReports(), ElementsAre("tutorial_completed step=15 step_name=AllComplete"));
-  EXPECT_THAT(AttributionEvents(), Contains(AllOf(HasSubstr("AllComplete"), HasSubstr("play_time=2"))))
+  const std::string endDelay = fmt::format("play_time={}", std::ceil(Tutorial().endDelay));
+  EXPECT_THAT(AttributionEvents(), Contains(AllOf(HasSubstr("AllComplete"), HasSubstr(endDelay))))
       << "counted from the start, the first that got as far";
 
   const int currency = PrefsManager::currency;

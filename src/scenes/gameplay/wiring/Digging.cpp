@@ -3,25 +3,15 @@
 #include "art/textures/Earths.h"
 #include "core/GameManager.h"
 #include "core/player/PlayerController.h"
-#include "core/prefs/PrefsManager.h"
 #include "engine/render/Camera.h"
 #include "engine/terrain/Terrain.h"
 #include "prison/digging/RuntimeDig.h"
 #include "scenes/gameplay/Layers.h"
 
 namespace quillory {
-namespace {
-
-/// Play begins as for someone who knows the game, with the cup still waiting beside the plate.
-class SkipTutorial : public Component {
-  void OnWake() override { PrefsManager::tutorialCompleted = 1; }
-};
-
-}  // namespace
 
 RuntimeDig& BuildDigging(SceneObject& root, ReferenceManager& registry, Terrain& terrain) {
   registry.GameManager->digger = terrain;
-  registry.GameManager->object.Add<SkipTutorial>();
 
   const Camera& view = *registry.PlayerController->playerCam;
   auto& dig = root.AddChild("Digging").Add<RuntimeDig>();

@@ -12,6 +12,8 @@ void AddPreferences(SceneObject& managers) {
   auto& prefs = managers.Add<PrefsManager>();
   prefs.saveData = managers.Add<SaveData>();
   prefs.defaultLookSensitivity = 180;
+  // Enough for the cook's dearest refill, which the tutorial has a new player buy before his first sale.
+  prefs.initialCurrency = 15;
 }
 
 ReferenceManager& BuildManagers(SceneObject& root) {

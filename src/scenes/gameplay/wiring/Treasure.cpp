@@ -2,7 +2,6 @@
 
 #include "core/panels/UICanvases.h"
 #include "core/player/PlayerController.h"
-#include "core/prefs/PrefsManager.h"
 #include "engine/render/Camera.h"
 #include "prison/warehouse/WarehouseManager.h"
 #include "scenes/gameplay/Layers.h"
@@ -18,14 +17,13 @@ namespace {
 constexpr Vec3 kCutsceneEye{2.3f, 1.75f, -1.1f};
 constexpr Vec3 kCutsceneTarget{-0.2f, 1.55f, kSouthFront};
 
-/// Until the objective chain brings the chest out, it lies in the earth for as long as it is shut. An opened chest
-/// stays gone after a restart.
-class ChestUntilObjectives : public Component {
+/// The chest waits hidden until the objective chain comes to it; an opened chest stays gone after a restart.
+class ChestHidden : public Component {
  public:
   Link<WarehouseManager> warehouse;
 
  private:
-  void OnStart() override { warehouse->ActivateTreasureBox(PrefsManager::isTreasureState == 0); }
+  void OnWake() override { warehouse->ActivateTreasureBox(false); }
 };
 
 /// The player's hands are drawn over whichever camera is live, so they are put away while this one is.
@@ -69,7 +67,7 @@ void BuildTreasure(SceneObject& root, ReferenceManager& registry, const Warehous
   TreasureBoxInteractable& box = BuildTreasureBox(treasure);
   manager.treasureBoxObj = box.object;
   manager.treasureBoxInteractable = box;
-  treasure.Add<ChestUntilObjectives>().warehouse = manager;
+  treasure.Add<ChestHidden>().warehouse = manager;
 
   registry.WarehouseManager = manager;
   registry.UICanvases->warehouseCanvasUI = BuildWarehousePanel(root);

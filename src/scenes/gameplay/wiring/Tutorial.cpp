@@ -22,6 +22,7 @@
 #include "prison/tutorial/TutorialManager.h"
 #include "scenes/PanelWiring.h"
 #include "scenes/gameplay/hud/HudLayout.h"
+#include "scenes/gameplay/wiring/TutorialSteps.h"
 
 namespace quillory {
 namespace {
@@ -177,12 +178,9 @@ Camera& AddTutorialCamera(PlayerController& player) {
   return camera;
 }
 
-void BuildIntro(SceneObject& root, ReferenceManager& registry, SceneObject& tutorialObj) {
-  SceneObject& intro = root.AddChild("Intro");
+void BuildIntro(SceneObject& intro, ReferenceManager& registry, SceneObject& tutorialObj) {
   SceneObject& shot = intro.AddChild("IntroShot");
   shot.SetActive(false);
-  // Play skips the tutorial, and the intro leads into it: it stays off until the tutorial plays.
-  intro.SetActive(false);
   auto& cutscene = intro.Add<CutsceneManager>();
   cutscene.playerCellDoor = registry.GuardManager->playerCellDoor;
   cutscene.initialDelay = 4;
@@ -193,7 +191,9 @@ void BuildIntro(SceneObject& root, ReferenceManager& registry, SceneObject& tuto
 
 }  // namespace
 
-void BuildTutorial(SceneObject& root, ReferenceManager& registry) {
+void BuildTutorial(SceneObject& root, ReferenceManager& registry, const CellBlock& rooms) {
+  // Ahead of the tutorial, so that the intro puts it away before its start step can greet the player.
+  SceneObject& intro = root.AddChild("Intro");
   SceneObject& object = root.AddChild("Tutorial");
   UICanvases& canvases = *registry.UICanvases;
 
@@ -210,8 +210,9 @@ void BuildTutorial(SceneObject& root, ReferenceManager& registry) {
   tutorial.cnTutCam = AddTutorialCamera(*registry.PlayerController);
   tutorial.letter = registry.LetterInteractable->object;
   registry.TutorialManager = tutorial;
+  BuildTutorialSteps(root, object, registry, rooms, chain, tutorial);
 
-  BuildIntro(root, registry, object);
+  BuildIntro(intro, registry, object);
 }
 
 }  // namespace quillory
