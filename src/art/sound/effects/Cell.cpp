@@ -58,6 +58,14 @@ Sound DoorKnock() {
   return Mastered(rap(310).Add(rap(304), 0.19f, 0.8f).Add(rap(314), 0.38f).Reverb(0.8f));
 }
 
+Sound BlockUnlock() {
+  Sound unlock = Latch(760).Gain(0.6f);
+  unlock.Add(Clang(140, 0.4f), 0.14f).Add(Thud(70, 0.12f), 0.14f, 0.8f).Add(Clang(205, 0.25f), 0.2f, 0.35f);
+  const Sound swell = Tone(Wave::Saw, {Pitch(45), Pitch(44.8f)}, 2.6f) + Tone(Wave::Saw, Pitch(52), 2.6f).Gain(0.6f);
+  unlock.Add(swell.LowPass({300, 650, 420}).Tremolo(3, 0.2f).Faded(0.7f, 1.4f).Normalized(0.3f), 0.1f);
+  return Mastered(unlock.Reverb(1.8f, 0.35f));
+}
+
 /// An electric bell: a clapper that hammers a gong.
 Sound WarningBell() {
   constexpr int kStrikes = 18;

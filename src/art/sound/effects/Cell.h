@@ -8,6 +8,9 @@ namespace quillory::sounds {
 Sound DoorOpen();
 Sound DoorClose();
 Sound DoorKnock();
+/// Every door of the block unbolting at once at the start of a day: a heavy clank that rings round the hall over a
+/// low swell.
+Sound BlockUnlock();
 /// A roller shutter's whole way up, and down.
 Sound ShutterUp();
 Sound ShutterDown();

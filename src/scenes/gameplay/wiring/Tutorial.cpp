@@ -23,6 +23,7 @@
 #include "scenes/PanelWiring.h"
 #include "scenes/gameplay/hud/HudLayout.h"
 #include "scenes/gameplay/wiring/TutorialSteps.h"
+#include "scenes/gameplay/wiring/IntroShot.h"
 
 namespace quillory {
 namespace {
@@ -183,10 +184,10 @@ void BuildIntro(SceneObject& intro, ReferenceManager& registry, SceneObject& tut
   shot.SetActive(false);
   auto& cutscene = intro.Add<CutsceneManager>();
   cutscene.playerCellDoor = registry.GuardManager->playerCellDoor;
-  cutscene.initialDelay = 4;
   cutscene.tutorialObj = tutorialObj;
   cutscene.cutsceneObj = shot;
   cutscene.objectsToOff = {registry.UICanvases->objCanvas->object};
+  BuildIntroShot(cutscene, registry);
 }
 
 }  // namespace
