@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
 #include "engine/audio/Mixer.h"
@@ -5,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "prison/tutorial/CutsceneManager.h"
 #include "support/GameTest.h"
+#include "support/LayoutFaults.h"
 
 namespace quillory {
 namespace {
@@ -75,6 +78,17 @@ TEST_F(IntroTest, GlidesFromTheCorridorToThePlayersEyesAndHandsTheViewOver) {
   EXPECT_TRUE(HudShows());
   EXPECT_EQ(PrefsManager::isFirstTimeCutscene.Get(), 1);
   EXPECT_EQ(unlocks, 1);
+}
+
+TEST_F(IntroTest, TheCaptionFitsBetweenTheBarsOnNarrowAndWideScreens) {
+  Named("Intro").SetActive(true);
+  Wait(2);
+  for (const Int2& screen : {Int2{960, 720}, Int2{1680, 720}}) {
+    SetScreenSize(screen);
+    Frames();
+    Screenshot(fmt::format("intro-caption-{}", screen.x));
+    EXPECT_THAT(LayoutFaults(), testing::IsEmpty()) << screen.x;
+  }
 }
 
 TEST_F(IntroTest, IsSilentWithTheEffectsOff) {

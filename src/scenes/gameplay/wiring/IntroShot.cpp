@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Layout.h"
 #include "prison/tutorial/CutsceneManager.h"
 #include "scenes/gameplay/hud/HudLayout.h"
 
@@ -40,7 +41,7 @@ struct CameraKey {
 /// guard's shoulder to the player's open door. The last key is the player's own eyes. Each number only rises or only
 /// falls from key to key, so that the camera never halts on the way.
 constexpr CameraKey kWay[] = {
-    {0, {-10.6f, 5.6f, -4.3f}, 26, 70},   {1.8f, {-6.6f, 5, -4.2f}, 24, 62},  {3.3f, {-3, 3.4f, -3.6f}, 16, 48},
+    {0, {-10.6f, 5.7f, -4.4f}, 26, 70},   {1.8f, {-6.6f, 5.1f, -4.3f}, 24, 62}, {3.3f, {-3, 3.4f, -3.6f}, 16, 48},
     {4.3f, {-0.9f, 2.2f, -2.3f}, 10, 25}, {5.2f, {0.2f, 1.75f, -0.6f}, 8, 2},
 };
 /// Where the guard is posted for the shot, looking at the player's door.
@@ -110,6 +111,7 @@ void BuildFrame(SceneObject& shot) {
 
   SceneObject& caption = AddColumn(canvas, {kFit, kFit}, 2);
   caption.name = "Caption";
+  caption.Get<Column>().alignment = Anchor::kLeft;
   caption.Add<Group>().alpha = 0;
   UiRect::Of(caption).At(Anchor::kBottomLeft, {64, kBarHeight + 28}, {kFit, kFit});
   Label& title = AddHeading(caption, "QUILLORY", 88);
