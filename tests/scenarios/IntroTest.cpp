@@ -91,6 +91,17 @@ TEST_F(IntroTest, TheCaptionFitsBetweenTheBarsOnNarrowAndWideScreens) {
   }
 }
 
+TEST_F(IntroTest, ThePlayerStaysAtHisPlaceUntilTheViewIsHis) {
+  Named("Intro").SetActive(true);
+  Frames();
+  const Vec3 feet = Feet();
+  KeyDown(Key::W);
+  Wait(Intro().initialDelay - 0.1);
+  EXPECT_LT(Distance(Feet(), feet), 0.01f);
+  Wait(0.6);
+  EXPECT_GT(Distance(Feet(), feet), 0.3f) << "he walks once the shot is over";
+}
+
 TEST_F(IntroTest, IsSilentWithTheEffectsOff) {
   PrefsManager::isSfxOn = 0;
   bool isHeard = false;

@@ -1,6 +1,7 @@
 #include "engine/ui/Joystick.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Roster.h"
@@ -18,7 +19,9 @@ void WriteAxes(Vec2 push) {
 }  // namespace
 
 bool Joystick::AllowsKeys() {
-  return !EventSystem::IsFrozen() && !EventSystem::keyboardOwner && !Roster<Joystick>::AreAllOff();
+  // A stick on a canvas that is switched off cannot be pushed by a finger, and so not by the keys either.
+  const auto shows = [](const Joystick& stick) { return Canvas::IsTouchable(stick.object); };
+  return !EventSystem::IsFrozen() && !EventSystem::keyboardOwner && !Roster<Joystick>::AreAllOff(shows);
 }
 
 Joystick::Joystick() { Roster<Joystick>::Join(*this); }

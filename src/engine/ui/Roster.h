@@ -16,10 +16,12 @@ class Roster {
     Members().emplace_back(member);
   }
 
-  /// There are some, and none is running.
-  static bool AreAllOff() {
+  /// There are some, and none is running, or none that runs also `counts`.
+  static bool AreAllOff(bool (*counts)(const T&) = nullptr) {
     const auto exists = [](const Ref<T>& member) { return member != nullptr; };
-    const auto runs = [](const Ref<T>& member) { return member && member->IsRunning(); };
+    const auto runs = [counts](const Ref<T>& member) {
+      return member && member->IsRunning() && (!counts || counts(*member));
+    };
     return std::ranges::any_of(Members(), exists) && std::ranges::none_of(Members(), runs);
   }
 

@@ -133,6 +133,12 @@ TEST_F(ControlsTest, KeysPushOnlyWhileTheJoystickShowsAndInputIsLive) {
     object->SetActive(true);
     Frames();
   }
+  canvas.SetEnabled(false);
+  Frames();
+  EXPECT_EQ(Push(), Vec2()) << "the stick is off the screen with its canvas";
+  canvas.SetEnabled(true);
+  Frames();
+  EXPECT_EQ(Push(), Vec2(0, 1));
 }
 
 TEST_F(ControlsTest, ASliderReportsEachChangeOnceAndMovesItsParts) {
