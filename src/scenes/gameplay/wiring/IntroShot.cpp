@@ -42,7 +42,7 @@ struct CameraKey {
 /// falls from key to key, so that the camera never halts on the way.
 constexpr CameraKey kWay[] = {
     {0, {-10.6f, 5.7f, -4.4f}, 26, 70},   {1.8f, {-6.6f, 5.1f, -4.3f}, 24, 62}, {3.3f, {-3, 3.4f, -3.6f}, 16, 48},
-    {4.3f, {-0.9f, 2.2f, -2.3f}, 10, 25}, {5.2f, {0.2f, 1.75f, -0.6f}, 8, 2},
+    {4.3f, {-0.9f, 2.2f, -2.3f}, 10, 25}, {5.1f, {0, 1.72f, -0.4f}, 8, 2},
 };
 /// Where the guard is posted for the shot, looking at the player's door.
 constexpr Vec3 kGuardPost{-1.5f, 0, -4.2f};
