@@ -48,18 +48,21 @@ class DecorShopTest : public GameTest {
   }
 };
 
-TEST_F(DecorShopTest, EachDisplayOffersItsPieceAtItsPrice) {
-  for (const auto& [kind, name, price] : {std::tuple{0, "Beach Poster", 30}, std::tuple{1, "Small Table", 60},
-                                          std::tuple{2, "Desk Lamp", 40}, std::tuple{3, "Potted Plant", 50}}) {
+TEST_F(DecorShopTest, EveryDisplayCanBeReachedAndOffersItsPieceAtItsPrice) {
+  const std::vector<Ref<PurchaseAbleDecor>>& displays = Game().PurchaseManager->reSaleableDecors;
+  ASSERT_GE(displays.size(), 10);
+  for (int kind = 0; kind < std::ssize(displays); ++kind) {
     const Transform& display = Display(kind).transform;
     PlaceAt(Flat(display.Position() - display.Forward() * 1.8f) + kUp * 0.02f);
     LookAt(display.Position() + kUp * 0.2f);
     Wait(0.3);
     Screenshot(fmt::format("decor-display-{}", kind));
     const PurchaseUICanvas& panel = *Game().UICanvases->purchaseUICanvas;
-    EXPECT_EQ(panel.purchaseAble_Name_Txt->Text(), name);
-    EXPECT_EQ(panel.purchaseAble_Price_Txt->Text(), std::to_string(price));
+    EXPECT_EQ(panel.purchaseAble_Name_Txt->Text(), Display(kind).name) << kind;
+    EXPECT_EQ(panel.purchaseAble_Price_Txt->Text(), fmt::format("{}", Display(kind).price)) << kind;
   }
+  EXPECT_EQ(Display(0).name, "Beach Poster");
+  EXPECT_EQ(Display(0).price, 30);
 }
 
 TEST_F(DecorShopTest, ATableAndALampOnItAreBoughtCarriedInTurnedPlacedAndTheLampSoldBack) {

@@ -37,7 +37,10 @@ TEST_F(PlayerCellTest, TheCarpetHidesAHoleThatCanBeWalkedRound) {
     if (i == 4) continue;
     const Vec3 place = overHole + Vec3(i % 3 - 1, 0, i / 3 - 1) * 1.1f;
     EXPECT_EQ(Meets(place, kDown), "Floor") << i;
-    EXPECT_THAT(Physics::OverlapBox({place, {0.25f, 0.9f, 0.25f}}), testing::IsEmpty()) << i;
+    // Triggers, such as the boxes that keep decor off the furniture, are no obstacle.
+    EXPECT_THAT(Physics::OverlapBox({place, {0.25f, 0.9f, 0.25f}}, LayerMask::All(), Triggers::Ignore),
+                testing::IsEmpty())
+        << i;
   }
 }
 

@@ -139,6 +139,8 @@ void PlacementManager::UpdateRadius() {
 }
 
 void PlacementManager::Move() {
+  isHungOnWall = decor->isPoster && HangOnWall();
+  if (isHungOnWall) return;
   const Transform& root = *playerController->playerCamRoot;
   const Vec3 f = root.Position() + root.Forward() * radius;
   float y = placementFurnitureYPos;
@@ -151,23 +153,45 @@ void PlacementManager::Move() {
   decor->transform.SetPosition({f.x, y, f.z});
 }
 
+bool PlacementManager::HangOnWall() {
+  if (posterWallLayer.Bits() == 0) return false;
+  const Transform& eye = playerCamera->transform;
+  const std::optional<Hit> hit =
+      Physics::CastRay({eye.Position(), eye.Forward()}, radiusMax, posterWallLayer, Triggers::Ignore);
+  // A floor, a ceiling or a table top is no place for a poster.
+  if (!hit || std::abs(hit->normal.y) > 0.5f) return false;
+  const Vec3 out = glm::normalize(Flat(hit->normal));
+  turn.Kill();
+  decor->transform.SetPosition(hit->point + out * posterWallGap);
+  decor->transform.SetRotation(LookRotation(-out));
+  return true;
+}
+
+bool PlacementManager::InsideArea() const {
+  const Vec3 c = placementFurnitureBounds->transform.Position();
+  if (decor->isPoster) {
+    // It hangs where the posters' box allows, and only on a wall when there are walls to hang it on.
+    const bool onWall = isHungOnWall || posterWallLayer.Bits() == 0;
+    return onWall && (posterConfinementGO ? posterArea : area).Contains(c);
+  }
+  // The footprint as it stands now: a quarter turn swaps its width and its depth.
+  const Vec3 half = TurnedHalfExtents(halfExtents, decor->transform.Rotation());
+  return c.x - half.x >= area.min.x && c.x + half.x <= area.max.x && c.z - half.z >= area.min.z &&
+         c.z + half.z <= area.max.z;
+}
+
 void PlacementManager::CheckPlacementValidity() {
   if (!isOnceStartCheckingPlacementValidity) {
     area = Bounds::Around(confinedAreaCell->Position(), confinedAreaCell->LocalScale());
+    if (posterConfinementGO) {
+      const Transform& box = posterConfinementGO->transform;
+      posterArea = Bounds::Around(box.Position(), box.LocalScale());
+    }
     isOnceStartCheckingPlacementValidity = true;
   }
   const Vec3 c = placementFurnitureBounds->transform.Position();
   const Quat rotation = decor->transform.Rotation();
-  bool inside = false;
-  if (decor->isPoster) {
-    inside = area.Contains(c);
-  } else {
-    // The footprint as it stands now: a quarter turn swaps its width and its depth.
-    const Vec3 half = TurnedHalfExtents(halfExtents, rotation);
-    inside = c.x - half.x >= area.min.x && c.x + half.x <= area.max.x && c.z - half.z >= area.min.z &&
-             c.z + half.z <= area.max.z;
-  }
-  isValid = inside && Physics::OverlapBox({c, halfExtents, rotation}, overlapMask).empty();
+  isValid = InsideArea() && Physics::OverlapBox({c, halfExtents, rotation}, overlapMask).empty();
 
   if (isValid && !isValidOnce) {
     isValidOnce = true;
@@ -195,7 +219,7 @@ void PlacementManager::Tint(bool valid) const {
 }
 
 void PlacementManager::Rotate(bool right) {
-  if (!decor) return;
+  if (!decor || isHungOnWall) return;
   const float yaw = QuarterTurn(decor->transform.EulerAngles().y, right);
   turn.Kill();
   turn = Tween::Rotate(*this, decor->transform, Euler(0, yaw, 0), kRotateSeconds);
@@ -343,6 +367,9 @@ void PlacementManager::FinishSale(const Ref<Decor>& sold) {
   ReportEarn(static_cast<int>(price), Money::Cash, "SellingItems");
 }
 
-void PlacementManager::ResetBools() { isValid = isValidOnce = isNotValidOnce = false; }
+void PlacementManager::ResetBools() {
+  isValid = isValidOnce = isNotValidOnce = false;
+  isHungOnWall = false;
+}
 
 }  // namespace quillory

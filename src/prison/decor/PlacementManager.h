@@ -36,9 +36,13 @@ class PlacementManager : public Component {
   float raycastDistance = 2;         ///< Metres down that the box looks for a surface to snap onto.
   float rayOriginY = 1;              ///< The height from which it looks.
   LayerMask snapLayer;
-  LayerMask overlapMask;                 ///< What a piece must not overlap.
-  Link<Transform> confinedAreaCell;      ///< The cell's placement area: its position plus or minus half its scale.
-  Ref<SceneObject> posterConfinementGO;  ///< Shown while a poster is placed.
+  LayerMask overlapMask;             ///< What a piece must not overlap.
+  Link<Transform> confinedAreaCell;  ///< The cell's placement area: its position plus or minus half its scale.
+  /// Shown while a poster is placed; a poster's middle must lie in its box (position plus or minus half its scale).
+  Ref<SceneObject> posterConfinementGO;
+  /// What a held poster hangs flat against, where the view meets it; nothing leaves posters in the air like the rest.
+  LayerMask posterWallLayer;
+  float posterWallGap = 0.02f;  ///< Metres between a hung poster's middle and its wall.
   Ref<SceneObject> cellFixedOffLimitGrid;
   Ref<SceneObject> placePreviewCam;
   MaterialPtr validMat;
@@ -58,7 +62,8 @@ class PlacementManager : public Component {
   /// None while no piece is held.
   Ref<Decor> decor;
   bool isValid = false;
-  Vec3 halfExtents;  ///< Of the footprint, measured once at the pick with the piece unrotated.
+  bool isHungOnWall = false;  ///< The held poster is on a wall; it turns with the wall then, not by the buttons.
+  Vec3 halfExtents;           ///< Of the footprint, measured once at the pick with the piece unrotated.
 
   /// The distance in front of the eye at a pitch (degrees, positive down), from `min` looking down to `max` looking
   /// up.
@@ -92,6 +97,9 @@ class PlacementManager : public Component {
 
   void UpdateRadius();
   void Move();
+  /// Puts a held poster on the wall in view, when there is one within reach.
+  bool HangOnWall();
+  bool InsideArea() const;
   void CheckPlacementValidity();
   void Tint(bool valid) const;
   void Rotate(bool right);
@@ -113,6 +121,7 @@ class PlacementManager : public Component {
   bool isNotValidOnce = false;
   bool isOnceStartCheckingPlacementValidity = false;
   Bounds area;
+  Bounds posterArea;
   float sellingPrice = 0;
   std::vector<std::pair<Ref<SceneObject>, Layer>> heldColliderLayers;
   Tween turn;

@@ -90,15 +90,26 @@ PlayerCell BuildPlayerCell(SceneObject& block) {
   const Vec3 mouth = Flat(kTunnelMouth.Center());
   const float side = kTunnelMouth.Size().x;
   Place(*shell.fixtures, "BrokenEdge", BrokenEdge(side, kFloorThickness, kFloorPaint), {mouth});
+  SceneObject& bed = PlaceSolid(cell, "Bed", Bunk(kOrange, kOlive), kBunkSpot);
+  SceneObject& toilet = PlaceSolid(cell, "Toilet", Toilet().At(0, 0, -0.03f), OnRightWall(4.4f));
+  SceneObject& saleTable = PlaceSolid(cell, "SaleTable", SaleTable(), kSaleSpot);
+  std::vector<Ref<SceneObject>> fixed{bed, toilet, saleTable};
+  for (const char* name : {"Sink", "Desk", "Stool"}) fixed.emplace_back(*shell.fixtures->FindChild(name));
   return {
       .room = cell,
       .shell = shell,
-      .bed = PlaceSolid(cell, "Bed", Bunk(kOrange, kOlive), kBunkSpot),
+      .bed = bed,
       .underTheBed = Mark(cell, "UnderTheBed", {kBunkSpot.position + Vec3(0.78f, 0, 0.38f), kBunkSpot.yaw}),
       .besideThePlate = Mark(cell, "BesideThePlate", {kDeskSpot.position + Vec3(0.12f, kSmallTableSize.y, 0.14f), 110}),
-      .toilet = PlaceSolid(cell, "Toilet", Toilet().At(0, 0, -0.03f), OnRightWall(4.4f)),
-      .saleTable = PlaceSolid(cell, "SaleTable", SaleTable(), kSaleSpot),
+      .toilet = toilet,
+      .saleTable = saleTable,
       .plate = PlaceSolid(cell, "Plate", Plate(), {kDeskSpot.position + Vec3(0.06f, kSmallTableSize.y, -0.17f)}),
+      .fixedFurniture = std::move(fixed),
+      // The shelf and the photos, the beach poster, the notices, and the mirror, lamp and shelf over the sink.
+      .wallFixtures = {Bounds{{-kCellHalfWidth, 1.25f, 0.55f}, {-kCellHalfWidth + 0.3f, 2.05f, 1.95f}},
+                       Bounds{{-kCellHalfWidth, 1.4f, 2.08f}, {-kCellHalfWidth + 0.1f, 2.42f, 2.82f}},
+                       Bounds{{kCellHalfWidth - 0.1f, 1.3f, 0.2f}, {kCellHalfWidth, 2.4f, 2.45f}},
+                       Bounds{{kCellHalfWidth - 0.3f, 1.4f, 2.85f}, {kCellHalfWidth, 2.6f, 4.8f}}},
   };
 }
 

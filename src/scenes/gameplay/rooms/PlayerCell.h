@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "scenes/gameplay/rooms/CellShell.h"
 
 namespace quillory {
@@ -17,6 +19,10 @@ struct PlayerCell {
   Ref<SceneObject> toilet;
   Ref<SceneObject> saleTable;
   Ref<SceneObject> plate;
+  /// What stands on its floor for good: decor keeps off it.
+  std::vector<Ref<SceneObject>> fixedFurniture;
+  /// What hangs on its walls for good, in the cell's space: posters keep off it.
+  std::vector<Bounds> wallFixtures;
 };
 
 PlayerCell BuildPlayerCell(SceneObject& block);

@@ -157,7 +157,8 @@ Warehouse BuildWarehouse(SceneObject& block) {
       .stock = Stock(warehouse),
       .displays = BuildPlinths(room),
       .wallDisplays = {Mark(warehouse, "WallDisplay", {{kWarehouse.max.x, 1.85f, -7.1f}, 90}),
-                       Mark(warehouse, "WallDisplay", {{kWarehouse.min.x, 1.85f, -7.8f}, -90})},
+                       Mark(warehouse, "WallDisplay", {{kWarehouse.min.x, 1.85f, -7.8f}, -90}),
+                       Mark(warehouse, "WallDisplay", {{kWarehouse.min.x, 2.15f, -11.2f}, -90})},
   };
 }
 
