@@ -12,7 +12,10 @@
 #include "prison/decor/PurchaseUICanvas.h"
 #include "prison/decor/SellFurnitureCanvas.h"
 #include "prison/guard/GuardManager.h"
+#include "prison/guard/GuardRules.h"
+#include "prison/guard/GuardTimer.h"
 #include "prison/warehouse/WarehouseManager.h"
+#include "scenes/gameplay/rooms/CellShell.h"
 #include "support/GameTest.h"
 #include "support/LunchServed.h"
 
@@ -20,6 +23,9 @@ namespace quillory {
 namespace {
 
 constexpr Vec3 kInTheCell{0.3f, 0, 0.6f};
+constexpr Vec3 kByTheBunk{0.1f, 0, 4.1f};
+constexpr Vec3 kBeforeTheBackWall{-1.55f, 0, 2.7f};    ///< Facing the end of the bunk.
+constexpr Vec3 kOverTheBunk{-1.6f, 2.1f, kCellDepth};  ///< On the back wall.
 
 /// The warehouse is open and the guard keeps away; the player has cash for every piece.
 class DecorShopTest : public GameTest {
@@ -65,11 +71,13 @@ TEST_F(DecorShopTest, EveryDisplayCanBeReachedAndOffersItsPieceAtItsPrice) {
   EXPECT_EQ(Display(0).price, 30);
 }
 
-TEST_F(DecorShopTest, ATableAndALampOnItAreBoughtCarriedInTurnedPlacedAndTheLampSoldBack) {
+TEST_F(DecorShopTest, ATableAndALampOnItAreBoughtKeptOffTheBunkTurnedPlacedMovedAndTheLampSoldBack) {
+  const int guardTime = PrefsManager::guardReturnTime;
   Buy(1);
   ASSERT_TRUE(Placement().decor);
   Ref<Decor> table = Placement().decor;
   EXPECT_FLOAT_EQ(PrefsManager::playerCash, 440);
+  EXPECT_EQ(PrefsManager::guardReturnTime, guardTime + 40) << "the guard stays away longer";
   EXPECT_FALSE(Display(1).object.IsActive());
   Wait(0.3);
   EXPECT_FALSE(HeldGreen()) << "the warehouse is no place for it";
@@ -78,6 +86,15 @@ TEST_F(DecorShopTest, ATableAndALampOnItAreBoughtCarriedInTurnedPlacedAndTheLamp
   Press(*Placement().placeBttn);
   Wait(0.2);
   EXPECT_EQ(Placement().decor.Get(), table.Get()) << "a red piece is not put down";
+
+  PlaceAt(kByTheBunk, -90, 25);
+  Wait(0.4);
+  EXPECT_LT(table->transform.Position().x, -1.3f) << "it stands over the bunk";
+  EXPECT_GT(table->transform.Position().x, -1.7f) << "and inside the cell";
+  EXPECT_FALSE(HeldGreen()) << "it may not stand on the bunk";
+  EXPECT_TRUE(Placement().cellFixedOffLimitGrid->IsActive());
+  EXPECT_TRUE(Placement().placePreviewCam->IsActive());
+  Screenshot("decor-over-the-bunk");
 
   PlaceAt(kInTheCell, 0, 20);
   Wait(0.4);
@@ -90,12 +107,15 @@ TEST_F(DecorShopTest, ATableAndALampOnItAreBoughtCarriedInTurnedPlacedAndTheLamp
   Press(*Placement().placeBttn);
   Wait(0.3);
   EXPECT_FALSE(Placement().decor);
+  EXPECT_FALSE(Placement().cellFixedOffLimitGrid->IsActive());
+  EXPECT_FALSE(Placement().placePreviewCam->IsActive());
   EXPECT_EQ(Tint(*table), kWhite) << "a piece put down shows its own colours";
   const Vec3 tablePlace = table->transform.Position();
 
   Buy(2);
   ASSERT_TRUE(Placement().decor);
   Ref<Decor> lamp = Placement().decor;
+  EXPECT_EQ(PrefsManager::guardReturnTime, guardTime + 40 + 25);
   PlaceAt(kInTheCell, 0, 20);
   Wait(0.6);
   EXPECT_TRUE(HeldGreen());
@@ -104,6 +124,21 @@ TEST_F(DecorShopTest, ATableAndALampOnItAreBoughtCarriedInTurnedPlacedAndTheLamp
   Press(*Placement().placeBttn);
   Wait(0.5);
   Screenshot("decor-table-and-lamp");
+
+  // The table moves on; the lamp that stood on it drops to the floor.
+  PlaceAt(kInTheCell, 0, 20);
+  LookAt(table->transform.Position() + Vec3(0.3f, 0.4f, 0));
+  Wait(0.3);
+  HoldAction(1.6);
+  Wait(0.3);
+  ASSERT_EQ(Placement().decor.Get(), table.Get());
+  PlaceAt(kInTheCell + kRight * 0.6f, 0, 45);
+  Wait(0.6);
+  ASSERT_TRUE(HeldGreen());
+  Press(*Placement().placeBttn);
+  Wait(0.3);
+  EXPECT_GT(Distance(table->transform.Position(), tablePlace), 0.3f);
+  EXPECT_NEAR(lamp->transform.Position().y, 0, 0.01f);
 
   LookAt(lamp->transform.Position() + kUp * 0.2f);
   Wait(0.3);
@@ -116,8 +151,69 @@ TEST_F(DecorShopTest, ATableAndALampOnItAreBoughtCarriedInTurnedPlacedAndTheLamp
   Press(*Game().UICanvases->sellFurnitureCanvas->sellFurniturePanelBttn);
   Wait(1.2);
   EXPECT_FLOAT_EQ(PrefsManager::playerCash, cash + 20);
+  EXPECT_EQ(PrefsManager::guardReturnTime, guardTime + 40) << "the lamp's time is given back";
   EXPECT_FALSE(lamp);
   EXPECT_TRUE(Display(2).object.IsActive()) << "the lamp is for sale again";
+}
+
+TEST_F(DecorShopTest, APosterHangsOnTheWallInViewComesBackAfterARestartAndAnArrestPutsItBack) {
+  Buy(0);
+  ASSERT_TRUE(Placement().decor);
+  Ref<Decor> poster = Placement().decor;
+  PlaceAt({0, 0, 2.45f}, -90, 0);
+  Wait(0.4);
+  EXPECT_FALSE(HeldGreen()) << "the old poster has that wall";
+  PlaceAt(kBeforeTheBackWall, 0, 10);
+  Wait(0.4);
+  EXPECT_FALSE(HeldGreen()) << "the end of the bunk is no wall";
+  PlaceAt(kInTheCell + kForward * 3.3f);
+  LookAt(kOverTheBunk);
+  Wait(0.4);
+  EXPECT_TRUE(HeldGreen());
+  EXPECT_TRUE(Placement().posterConfinementGO->IsActive());
+  const Vec3 onWall = poster->transform.Position();
+  EXPECT_NEAR(onWall.z, kCellDepth - Placement().posterWallGap, 0.01f) << "flat on the back wall";
+  EXPECT_NEAR(EulerAngles(poster->transform.Rotation()).y, 0, 0.5f) << "facing into the cell";
+  EXPECT_GT(onWall.y, 1.5f);
+  Screenshot("decor-poster-on-the-wall");
+  Press(*Placement().placeBttn);
+  Wait(0.3);
+  ASSERT_FALSE(Placement().decor);
+  EXPECT_FALSE(Placement().posterConfinementGO->IsActive());
+
+  Restart();
+  ASSERT_EQ(Game().DecorManager->sessionDecorList.size(), 1);
+  poster = Game().DecorManager->sessionDecorList[0];
+  EXPECT_LT(Distance(poster->transform.Position(), onWall), 0.001f) << "it is back where it hung";
+  EXPECT_FALSE(Display(0).object.IsActive()) << "it is still sold";
+
+  // The next start is on a morning, when the guard makes his rounds.
+  PreparePreferences([](Preferences& prefs) {
+    prefs.SetFloat(PrefsManager::timeOfDay.key, 9);
+    prefs.SetInt(PrefsManager::isLunchActive.key, 0);
+  });
+  ASSERT_EQ(Game().DecorManager->sessionDecorList.size(), 1);
+  poster = Game().DecorManager->sessionDecorList[0];
+
+  // Being moved when the guard comes to arrest the player, it goes back to its wall.
+  GuardManager& guard = *Game().GuardManager;
+  ASSERT_TRUE(WaitUntil([&] { return guard.guardTimer->isWorking; }, 2));
+  PlaceAt(kInTheCell + kForward * 3.3f);
+  LookAt(onWall);
+  Wait(0.3);
+  HoldAction(1.6);
+  Wait(0.3);
+  ASSERT_EQ(Placement().decor.Get(), poster.Get());
+  Face(40, -5);
+  Wait(0.3);
+  EXPECT_GT(Distance(poster->transform.Position(), onWall), 0.5f);
+  PrefsManager::currentDirtSize = 0.4f;
+  guard.guardTimer->remainingTime = HoursOf(0.5f);
+  ASSERT_TRUE(WaitUntil([&] { return PrefsManager::isPlayerArrested == 1; }, 30));
+  Wait(0.2);
+  EXPECT_FALSE(Placement().decor);
+  EXPECT_LT(Distance(poster->transform.Position(), onWall), 0.001f);
+  EXPECT_FALSE(Placement().placeBttn->object.IsActive());
 }
 
 }  // namespace

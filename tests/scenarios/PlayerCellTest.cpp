@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenes/gameplay/GamePlay.h"
+#include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/rooms/PlayerCell.h"
 #include "support/GameTest.h"
 #include "support/Lighting.h"
@@ -20,9 +21,9 @@ class PlayerCellTest : public PlayTest {
   SceneObject& Named(std::string_view name) { return *Root().FindChild("PlayerCell")->FindChild(name); }
 
   /// The name of the first thing on the way, within 20 m.
-  std::string Meets(Vec3 from, Vec3 direction) {
+  std::string Meets(Vec3 from, Vec3 direction, LayerMask mask = LayerMask::All()) {
     Frames();
-    const std::optional<Hit> hit = Physics::CastRay({from, direction}, 20);
+    const std::optional<Hit> hit = Physics::CastRay({from, direction}, 20, mask);
     return hit ? hit->object->name : "";
   }
 };
@@ -37,7 +38,7 @@ TEST_F(PlayerCellTest, TheCarpetHidesAHoleThatCanBeWalkedRound) {
     if (i == 4) continue;
     const Vec3 place = overHole + Vec3(i % 3 - 1, 0, i / 3 - 1) * 1.1f;
     EXPECT_EQ(Meets(place, kDown), "Floor") << i;
-    // Triggers, such as the boxes that keep decor off the furniture, are no obstacle.
+    // Triggers, such as the boxes that keep decor off the furniture, stand in nobody's way.
     EXPECT_THAT(Physics::OverlapBox({place, {0.25f, 0.9f, 0.25f}}, LayerMask::All(), Triggers::Ignore),
                 testing::IsEmpty())
         << i;
@@ -54,7 +55,8 @@ TEST_F(PlayerCellTest, TheDoorOpensOutwardsAndTheCellStaysClosedWhenItGrows) {
 
   Named("BackWall").transform.SetLocalPosition({0, 0, 9.2f});
   const Vec3 farEnd(0, 1.6f, 8.5f);
-  EXPECT_EQ(Meets(farEnd, kForward), "BackWall");
+  // Past the unseen box that keeps decor off the window.
+  EXPECT_EQ(Meets(farEnd, kForward, LayerMask::All().Without(Layers::kZones)), "BackWall");
   EXPECT_EQ(Meets(farEnd, kRight), "Walls");
   EXPECT_EQ(Meets(farEnd, kDown), "Floor");
 }

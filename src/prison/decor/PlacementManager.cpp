@@ -170,9 +170,11 @@ bool PlacementManager::HangOnWall() {
 bool PlacementManager::InsideArea() const {
   const Vec3 c = placementFurnitureBounds->transform.Position();
   if (decor->isPoster) {
-    // It hangs where the posters' box allows, and only on a wall when there are walls to hang it on.
-    const bool onWall = isHungOnWall || posterWallLayer.Bits() == 0;
-    return onWall && (posterConfinementGO ? posterArea : area).Contains(c);
+    const Bounds& box = posterConfinementGO ? posterArea : area;
+    if (posterWallLayer.Bits() == 0) return box.Contains(c);
+    // Hung, and on one of the walls that bound the box, not on the side of a bunk in the middle of the cell.
+    const float fromSide = std::min({c.x - box.min.x, box.max.x - c.x, c.z - box.min.z, box.max.z - c.z});
+    return isHungOnWall && box.Contains(c) && fromSide <= posterWallReach;
   }
   // The footprint as it stands now: a quarter turn swaps its width and its depth.
   const Vec3 half = TurnedHalfExtents(halfExtents, decor->transform.Rotation());

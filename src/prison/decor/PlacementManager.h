@@ -43,6 +43,8 @@ class PlacementManager : public Component {
   /// What a held poster hangs flat against, where the view meets it; nothing leaves posters in the air like the rest.
   LayerMask posterWallLayer;
   float posterWallGap = 0.02f;  ///< Metres between a hung poster's middle and its wall.
+  /// Metres from a side of the posters' box within which a hung poster's middle must be: the walls are its sides.
+  float posterWallReach = 0.1f;
   Ref<SceneObject> cellFixedOffLimitGrid;
   Ref<SceneObject> placePreviewCam;
   MaterialPtr validMat;

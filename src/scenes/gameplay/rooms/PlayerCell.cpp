@@ -3,6 +3,7 @@
 #include "art/building/BrokenFloor.h"
 #include "art/building/Fittings.h"
 #include "art/building/Signs.h"
+#include "art/furniture/Boards.h"
 #include "art/furniture/Bunk.h"
 #include "art/furniture/Clutter.h"
 #include "art/furniture/Posters.h"
@@ -110,6 +111,9 @@ PlayerCell BuildPlayerCell(SceneObject& block) {
                        Bounds{{-kCellHalfWidth, 1.4f, 2.08f}, {-kCellHalfWidth + 0.1f, 2.42f, 2.82f}},
                        Bounds{{kCellHalfWidth - 0.1f, 1.3f, 0.2f}, {kCellHalfWidth, 2.4f, 2.45f}},
                        Bounds{{kCellHalfWidth - 0.3f, 1.4f, 2.85f}, {kCellHalfWidth, 2.6f, 4.8f}}},
+      .backWallFixtures = {Bounds{{-0.9f, 1.5f, -0.1f}, {0.9f, 2.8f, 0}},
+                           Bounds{{1.3f - kStatsBoardSize.x / 2, 1.6f - kStatsBoardSize.y / 2, -0.1f},
+                                  {1.3f + kStatsBoardSize.x / 2, 1.6f + kStatsBoardSize.y / 2, 0}}},
   };
 }
 

@@ -23,6 +23,8 @@ struct PlayerCell {
   std::vector<Ref<SceneObject>> fixedFurniture;
   /// What hangs on its walls for good, in the cell's space: posters keep off it.
   std::vector<Bounds> wallFixtures;
+  /// The same on the back wall, in its space, so that they slide out with it: the window and the stats board.
+  std::vector<Bounds> backWallFixtures;
 };
 
 PlayerCell BuildPlayerCell(SceneObject& block);

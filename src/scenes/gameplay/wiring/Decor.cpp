@@ -202,6 +202,16 @@ SceneObject& BuildOffLimits(SceneObject& decor, const PlayerCell& cell) {
   for (const Bounds& fixture : cell.wallFixtures) {
     block(Bounds{room.PointToWorld(fixture.min), room.PointToWorld(fixture.max)});
   }
+  // What stands on the back wall slides out with it.
+  SceneObject& wall = *cell.shell.backWall;
+  SceneObject& onWall = wall.AddChild("DecorOffLimits");
+  onWall.SetLayer(kOffLimits);
+  std::vector<Bounds> wallBoxes = cell.backWallFixtures;
+  const Bounds radiator = wall.FindChild("Masonry")->FindChild("Radiator")->Find<MeshRenderer>()->WorldBounds();
+  wallBoxes.push_back({radiator.min - wall.transform.Position(), radiator.max - wall.transform.Position()});
+  for (const Bounds& box : wallBoxes) {
+    onWall.AddChild("OffLimits", box.Center()).Add<BoxCollider>(box.Size()).SetTrigger(true);
+  }
   SceneObject& grid = decor.AddChild("CellFixedOffLimitGrid");
   grid.Add<MeshRenderer>(grids.MadeOf(GridMaterial(kWhite)).ToModel()).castsShadow = false;
   grid.SetActive(false);
