@@ -37,6 +37,7 @@ class DecorShopTest : public GameTest {
     });
     Game().GuardManager->isGuardOffDebug = true;
     Game().WarehouseManager->ReadyForWarehouseTesting();
+    Wait(1);  // The interaction ray comes on a second after the start; a piece held before then would not stop it.
   }
 
   PlacementManager& Placement() { return *Game().PlacementManager; }

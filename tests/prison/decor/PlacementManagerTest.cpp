@@ -194,6 +194,40 @@ TEST_F(PlacementManagerTest, AFootprintMustStayInsideTheAreaWhileAPosterNeedsOnl
   }
 }
 
+TEST_F(PlacementManagerTest, WithWallsToHangOnAPosterGoesFlatOnTheOneInViewAndOnlyOnTheSidesOfItsBox) {
+  SceneObject& posters = Root().AddChild("PosterArea", kOrigin + Vec3(0, 1.5f, 4));
+  posters.transform.SetLocalScale({4, 1, 4});
+  manager->posterConfinementGO = posters;
+  manager->posterWallLayer = Layer();
+  AddBlock({0, 1.5f, 6.1f}, {4, 3, 0.2f});  // The back wall, its face on the box's far side.
+  SceneObject& middle = AddBlock({0, 1.5f, 4.1f}, {1, 3, 0.2f});
+  const struct {
+    std::string what;
+    bool middleShown;
+    float pitch;
+    bool hung, valid;
+    float z;
+  } cases[] = {
+      {"on the back wall", false, 0, true, true, 6 - manager->posterWallGap},
+      {"on a board in the middle of the cell", true, 0, true, false, 4 - manager->posterWallGap},
+      {"looking up at the open sky", false, -60, false, false, 0},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    middle.SetActive(each.middleShown);
+    PlaceAt(kOrigin + Vec3(0, 0, 2.5f), 0, each.pitch);
+    Pick(*poster);
+    EXPECT_EQ(manager->isHungOnWall, each.hung);
+    EXPECT_EQ(manager->isValid, each.valid);
+    if (each.hung) {
+      EXPECT_NEAR(poster->transform.Position().z - kOrigin.z, each.z, 1e-3f);
+      EXPECT_LT(AngleBetween(poster->transform.Forward(), kForward), 0.5f) << "its back to the wall";
+    }
+    manager->CancelFurniturePlacement();
+    ASSERT_EQ(manager->decor, nullptr);
+  }
+}
+
 TEST_F(PlacementManagerTest, TheTintChangesOnlyWhenTheStateDoes) {
   Pick(*table);
   ASSERT_TRUE(manager->isValid);
