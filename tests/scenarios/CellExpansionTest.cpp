@@ -96,9 +96,10 @@ TEST_F(CellExpansionTest, TheMerchantSellsEachSizeInTurnAndTheBackWallMovesOutWi
     const float depth = kCellDepth + kCellSizes[size].addedDepth;
     EXPECT_FLOAT_EQ(BackWall().Position().z, depth);
     for (const Transform* area : {&*Manager().confinedAreaCell, &*Manager().confinedAreaCellPoster}) {
-      EXPECT_FLOAT_EQ(area->LocalScale().z, depth) << "the decor reaches the back wall, and no further";
-      EXPECT_FLOAT_EQ(area->LocalPosition().z, depth / 2);
+      EXPECT_FLOAT_EQ(area->LocalPosition().z + area->LocalScale().z / 2, depth)
+          << "the decor reaches the back wall, and no further";
     }
+    EXPECT_FLOAT_EQ(Manager().confinedAreaCell->LocalPosition().z, depth / 2) << "and the floor the bars";
     EXPECT_EQ(Panel().currentCellLevel->Text(), std::to_string(size + 1));
     if (size == 1) {
       const auto [cheaper, all] = DiscountedUpgrades();

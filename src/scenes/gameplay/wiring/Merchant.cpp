@@ -27,14 +27,16 @@ namespace {
 
 constexpr float kReach = 3.5f;         ///< Metres from the eyes: across the counter.
 constexpr float kPosterHeight = 1.2f;  ///< Of the box on the walls in which posters hang, above the floor.
+constexpr float kPostersOffBars =
+    0.3f;  ///< Metres of the side walls behind the bars without posters: none hang on bars.
 
 /// Unit boxes that the decor placement scales over the floor and the walls of the cell; their z follows the size.
 void AddDecorAreas(MerchantManager& manager, SceneObject& cell) {
   const float depth = kCellDepth;
   SceneObject& area = cell.AddChild("DecorArea", {0, 0.5f, depth / 2});
   area.transform.SetLocalScale({2 * kCellHalfWidth, 1, depth});
-  SceneObject& posters = cell.AddChild("PosterArea", {0, 1.2f + kPosterHeight / 2, depth / 2});
-  posters.transform.SetLocalScale({2 * kCellHalfWidth, kPosterHeight, depth});
+  SceneObject& posters = cell.AddChild("PosterArea", {0, 1.2f + kPosterHeight / 2, (depth + kPostersOffBars) / 2});
+  posters.transform.SetLocalScale({2 * kCellHalfWidth, kPosterHeight, depth - kPostersOffBars});
   manager.confinedAreaCell = area.transform;
   manager.confinedAreaCellPoster = posters.transform;
 }
@@ -52,8 +54,8 @@ void AddSizes(MerchantManager& manager) {
     size.cellBackWallPosZ = depth;
     size.placeConfinementBound_ZPos = depth / 2;
     size.placeConfinementBound_ZScale = depth;
-    size.placeConfinementBoundPoster_ZPos = depth / 2;
-    size.placeConfinementBoundPoster_ZScale = depth;
+    size.placeConfinementBoundPoster_ZPos = (depth + kPostersOffBars) / 2;
+    size.placeConfinementBoundPoster_ZScale = depth - kPostersOffBars;
     manager.allCellExpansions.emplace_back(size);
   }
 }
