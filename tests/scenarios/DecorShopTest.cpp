@@ -79,7 +79,7 @@ TEST_F(DecorShopTest, ATableAndALampOnItAreBoughtKeptOffTheBunkTurnedPlacedMoved
   Ref<Decor> table = Placement().decor;
   EXPECT_FLOAT_EQ(PrefsManager::playerCash, 440);
   EXPECT_EQ(PrefsManager::guardReturnTime, guardTime + 40) << "the guard stays away longer";
-  EXPECT_FALSE(Display(1).object.IsActive());
+  EXPECT_FALSE(Display(1).object.IsActiveSelf());
   Wait(0.3);
   EXPECT_FALSE(HeldGreen()) << "the warehouse is no place for it";
   EXPECT_EQ(Tint(*table), Placement().inValidColor);
@@ -154,7 +154,7 @@ TEST_F(DecorShopTest, ATableAndALampOnItAreBoughtKeptOffTheBunkTurnedPlacedMoved
   EXPECT_FLOAT_EQ(PrefsManager::playerCash, cash + 20);
   EXPECT_EQ(PrefsManager::guardReturnTime, guardTime + 40) << "the lamp's time is given back";
   EXPECT_FALSE(lamp);
-  EXPECT_TRUE(Display(2).object.IsActive()) << "the lamp is for sale again";
+  EXPECT_TRUE(Display(2).object.IsActiveSelf()) << "the lamp is for sale again, once the warehouse is open";
 }
 
 TEST_F(DecorShopTest, APosterHangsOnTheWallInViewComesBackAfterARestartAndAnArrestPutsItBack) {
@@ -186,7 +186,7 @@ TEST_F(DecorShopTest, APosterHangsOnTheWallInViewComesBackAfterARestartAndAnArre
   ASSERT_EQ(Game().DecorManager->sessionDecorList.size(), 1);
   poster = Game().DecorManager->sessionDecorList[0];
   EXPECT_LT(Distance(poster->transform.Position(), onWall), 0.001f) << "it is back where it hung";
-  EXPECT_FALSE(Display(0).object.IsActive()) << "it is still sold";
+  EXPECT_FALSE(Display(0).object.IsActiveSelf()) << "it is still sold";
 
   // The next start is on a morning, when the guard makes his rounds.
   PreparePreferences([](Preferences& prefs) {

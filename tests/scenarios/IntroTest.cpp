@@ -12,7 +12,7 @@
 namespace quillory {
 namespace {
 
-/// A new game: the intro has not been seen, and the chain stands at its first objective.
+/// A new game: the intro has not been seen, and the chain stands at its first objective. It plays at once.
 class IntroTest : public GameTest {
  public:
   void SetUp() override {
@@ -20,7 +20,6 @@ class IntroTest : public GameTest {
       prefs.SetInt(PrefsManager::currentObjective.key, 0);
       prefs.SetInt(PrefsManager::isFirstTimeCutscene.key, 0);
     });
-    Frames();
   }
 
   CutsceneManager& Intro() { return The<CutsceneManager>("Intro"); }
@@ -43,14 +42,12 @@ class IntroTest : public GameTest {
 };
 
 TEST_F(IntroTest, GlidesFromTheCorridorToThePlayersEyesAndHandsTheViewOver) {
-  ASSERT_TRUE(HudShows());
   int unlocks = 0;
   Service<Mixer>().onSoundStarted.Subscribe(Owner(), [&](const AudioClip& clip, float volume) {
     if (clip.name == "BlockUnlock" && volume > 0) ++unlocks;
   });
 
-  Named("Intro").SetActive(true);
-  Frames();
+  Frames(2);
   const Camera* shot = Camera::Live();
   ASSERT_NE(shot, &PlayerView());
   EXPECT_TRUE(shot->object.IsWithin(*Intro().cutsceneObj)) << "the shot's own camera is live";
@@ -81,7 +78,6 @@ TEST_F(IntroTest, GlidesFromTheCorridorToThePlayersEyesAndHandsTheViewOver) {
 }
 
 TEST_F(IntroTest, TheCaptionFitsBetweenTheBarsOnNarrowAndWideScreens) {
-  Named("Intro").SetActive(true);
   Wait(2);
   for (const Int2& screen : {Int2{960, 720}, Int2{1680, 720}}) {
     SetScreenSize(screen);
@@ -92,8 +88,7 @@ TEST_F(IntroTest, TheCaptionFitsBetweenTheBarsOnNarrowAndWideScreens) {
 }
 
 TEST_F(IntroTest, ThePlayerStaysAtHisPlaceUntilTheViewIsHis) {
-  Named("Intro").SetActive(true);
-  Frames();
+  Frames(2);
   const Vec3 feet = Feet();
   KeyDown(Key::W);
   Wait(Intro().initialDelay - 0.1);
@@ -103,11 +98,10 @@ TEST_F(IntroTest, ThePlayerStaysAtHisPlaceUntilTheViewIsHis) {
 }
 
 TEST_F(IntroTest, IsSilentWithTheEffectsOff) {
-  PrefsManager::isSfxOn = 0;
+  PreparePreferences([](Preferences& prefs) { prefs.SetInt(PrefsManager::isSfxOn.key, 0); });
   bool isHeard = false;
   Service<Mixer>().onSoundStarted.Subscribe(
       Owner(), [&](const AudioClip& clip, float volume) { isHeard |= clip.name == "BlockUnlock" && volume > 0; });
-  Named("Intro").SetActive(true);
   Wait(Intro().initialDelay);
   EXPECT_FALSE(isHeard);
 }

@@ -134,8 +134,10 @@ void BuildPiece(SceneObject& piece, const DecorKind& kind, int index, const Mate
 }
 
 /// On a plinth, or on the wall for a piece that hangs: the piece's model, for sale.
-PurchaseAbleDecor& BuildDisplay(const Transform& spot, const DecorKind& kind, int index) {
-  SceneObject& display = spot.object.AddChild(std::string(kind.name) + " Display");
+PurchaseAbleDecor& BuildDisplay(SceneObject& stock, const Transform& spot, const DecorKind& kind, int index) {
+  // With the rest of the warehouse's stock, which is put out only while the warehouse is open.
+  SceneObject& display = stock.AddChild(std::string(kind.name) + " Display");
+  display.transform.SetPose(spot);
   display.Add<MeshRenderer>(kind.model().ToModel());
   display.Add<BoxCollider>(kind.size + Vec3(0.04f), CentreOf(kind));
   // Small pieces are drawn only close by on the lower tiers, like the other small things.
@@ -164,7 +166,7 @@ void BuildKinds(DecorManager& pieces, PurchaseManager& shop, const Warehouse& wa
     pieces.allDecorPrefabs.emplace_back(
         kind.name, [&kind, index, gridLook](SceneObject& piece) { BuildPiece(piece, kind, index, gridLook); });
     const Transform& spot = kind.hangs ? *warehouse.wallDisplays.at(wall++) : *warehouse.displays.at(plinth++);
-    shop.reSaleableDecors.emplace_back(BuildDisplay(spot, kind, index));
+    shop.reSaleableDecors.emplace_back(BuildDisplay(*warehouse.stock, spot, kind, index));
   }
 }
 

@@ -22,8 +22,8 @@
 #include "prison/tutorial/TutorialManager.h"
 #include "scenes/PanelWiring.h"
 #include "scenes/gameplay/hud/HudLayout.h"
-#include "scenes/gameplay/wiring/TutorialSteps.h"
 #include "scenes/gameplay/wiring/IntroShot.h"
+#include "scenes/gameplay/wiring/TutorialSteps.h"
 
 namespace quillory {
 namespace {
