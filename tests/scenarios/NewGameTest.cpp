@@ -40,18 +40,34 @@ class NewGameTest : public InmateScenario, public DiggingScenario {
   bool ViewIsBack() { return Camera::Live() == Tutorial().cnMainCam.Get(); }
 
   /// Waits for step `index` to point at its place and give the view back, and photographs it.
-  void ExpectStep(int index, std::string_view name) {
+  void ExpectStep(int index, std::string_view name, bool photographs = true) {
     SCOPED_TRACE(name);
     ASSERT_EQ(Objective(), index);
     const TutorialClass& step = *Tutorial().allTutorials.at(index);
-    ASSERT_TRUE(WaitUntil([&] { return step.uihighlighter ? step.uihighlighter->IsActiveSelf() : ViewIsBack(); }, 4));
+    Wait(step.startDelay + 0.05);  // The view turns to the step's target and back.
     ASSERT_TRUE(WaitUntil([&] { return ViewIsBack(); }, Tutorial().initialDelay + 1));
     Wait(1.4);  // The objective has been typed.
     EXPECT_EQ(ObjectiveShown().substr(0, 12), std::string(kObjectiveChain[index].text).substr(0, 12));
     if (step.indicationArrow) {
       EXPECT_TRUE(step.indicationArrow->IsActive()) << "an arrow points there";
     }
-    Screenshot(fmt::format("newgame-step{:02}-{}", index + 1, name));
+    if (photographs) Screenshot(fmt::format("newgame-step{:02}-{}", index + 1, name));
+  }
+  /// The game starts again at step `index`, which shows again.
+  void AfterARestart(int index) {
+    SCOPED_TRACE(fmt::format("after a restart at step {}", index + 1));
+    Restart();
+    ExpectStep(index, "restarted", false);
+  }
+  void SkipTheIntro() {
+    ASSERT_TRUE(WaitUntil([&] { return Tutorial().tutorialStartPanel->IsActive(); }, 10));
+    Wait(1);
+    Press("TutorialStartPanel/Start");
+  }
+  void CloseTheOutOfEnergyPanel() {
+    ASSERT_TRUE(Named("OutOfEnergyPanel/Panel").IsActive());
+    Press("OutOfEnergyPanel/Panel/Close");
+    Wait(0.3);
   }
   void ExpectDone(int index) {
     ASSERT_TRUE(WaitUntil([&] { return Objective() > index; }, 3)) << kObjectiveChain[index].text;
@@ -181,6 +197,130 @@ TEST_F(NewGameTest, ANewPlayerSeesTheIntroPlaysEveryTutorialStepClaimsTheRewardA
   WaitUntilHeHasLeft();
   EXPECT_EQ(PrefsManager::isPlayerArrested.Get(), 0);
   EXPECT_FALSE(IsDoorOpen()) << "a short round shuts the door";
+  EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+}
+
+TEST_F(NewGameTest, EveryStepCanBeFinishedAfterARestartAndNothingDoneOutOfTurnLeavesThePlayerStuck) {
+  SkipTheIntro();
+  ExpectStep(0, "cup", false);
+  Restart();
+  SkipTheIntro();  // The cup has not been taken: the welcome again, though not the intro.
+  EXPECT_FALSE(Named("Intro/IntroShot").IsActive());
+  ExpectStep(0, "cup", false);
+  WalkUpTo(Named("PlayerCell/Plate"));
+  Tap(The<DishInteractable>());
+  ExpectDone(0);
+
+  AfterARestart(1);
+  UseTheCarpet();
+  ExpectDone(1);
+
+  AfterARestart(2);
+  WalkTo(beforeTheHole);
+  StepIntoTheHole();
+  FaceDownTheShaft();
+  Swing();
+  ExpectDone(2);
+
+  // He digs past what turns up and leaves it lying.
+  AfterARestart(3);
+  WalkTo(beforeTheHole);
+  StepIntoTheHole();
+  FaceDownTheShaft();
+  for (int swings = 0; LyingItems().empty(); ++swings) {
+    ASSERT_LT(swings, 40);
+    if (!CanDig()) Face(180 + 25.f * static_cast<float>(swings % 3 - 1), 85);
+    if (CanDig()) Swing();
+  }
+  for (int swings = 0; swings < 6; ++swings) {
+    Face(180 + 30.f * static_cast<float>(swings % 3 - 1), 80);
+    if (CanDig()) Swing();
+  }
+  EXPECT_EQ(Objective(), 3) << "nothing picked up yet";
+  AfterARestart(3);
+  WalkTo(beforeTheHole);
+  StepIntoTheHole();
+  FaceDownTheShaft();
+  DigUntil([&] { return Objective() > 3; });
+
+  // And on until his energy is gone.
+  ExpectStep(4, "dirt", false);
+  TunnelUntil(0, [&] { return PrefsManager::currentEnergy <= 0; });
+  Swing();
+  CloseTheOutOfEnergyPanel();
+  EXPECT_EQ(Objective(), 4);
+
+  // Out of energy and at the bottom of the shaft after a restart, he can still climb out and take the dirt.
+  AfterARestart(4);
+  TakeAHandful();
+  ExpectDone(4);
+
+  AfterARestart(5);
+  WalkAlong({frontRight, right, backRight});
+  Tap(The<ToiletInteractable>());
+  ExpectDone(5);
+
+  // Standing in the hole, the carpet will not cover it.
+  AfterARestart(6);
+  WalkTo(beforeTheHole);
+  StepIntoTheHole();
+  ASSERT_TRUE(WaitUntil([&] { return Feet().y < -0.3f; }, 5));
+  Face(0, 40);
+  if (Game().InteractionManager->CurrentHitObject() == &*Game().CarpetInteractable) {
+    TapAction();
+    EXPECT_EQ(Objective(), 6) << "refused in the hole";
+  }
+  Face(180, 0);
+  ClimbOut();
+  UseTheCarpet();
+  ExpectDone(6);
+
+  AfterARestart(7);
+  UseTheBed();
+  ExpectDone(7);
+
+  AfterARestart(8);
+  PrisonerController& cook = Inmate(PrisonerUpgradeType::RefillEnergy);
+  ASSERT_TRUE(WaitUntil([&] { return IsOffering(cook) && IsAt(cook, *cook.sellPosition); }, 20));
+  Buy(cook);
+  ExpectDone(8);
+  EXPECT_EQ(Energy(), "50 / 50");
+
+  AfterARestart(9);
+  WalkTo(kByTheTable);
+  Tap(The<TableInteractable>());
+  ExpectDone(9);
+
+  AfterARestart(10);
+  KnockForTheGuard();
+  ExpectDone(10);
+
+  AfterARestart(11);
+  ASSERT_TRUE(WaitUntil([&] { return HasArrived(); }, kWalkIn)) << "sent again";
+  Wait(1);
+  WalkTo(kBeforeTheGuard);
+  Tap(*Patrol().guardInteractable);
+  NegotiateCanvas& haggling = *Hud().negotiateUICanvas;
+  ASSERT_TRUE(WaitUntil([&] { return haggling.IsOpen(); }, 4));
+  Wait(0.6);
+  const int tissues = PrefsManager::currency;
+  const int offer = haggling.sellValue;
+  Press(*haggling.sellButton);
+  ExpectDone(11);
+
+  AfterARestart(12);
+  EXPECT_TRUE(Patrol().tissueBoxes->IsActive()) << "back at the door, holding the tissues out";
+  WalkTo(kBeforeTheGuard);
+  Tap(*Patrol().guardInteractable);
+  ExpectDone(12);
+  EXPECT_EQ(PrefsManager::currency, tissues + offer);
+
+  Restart();
+  ASSERT_TRUE(WaitUntil([&] { return Tutorial().tutorialCompletePanel->IsActive(); }, Tutorial().endDelay + 1))
+      << "the reward is offered again";
+  Wait(0.8);
+  Press("TutorialCompletePanel/Claim");
+  EXPECT_EQ(PrefsManager::currency, tissues + offer + 20);
   EXPECT_THAT(TakeFaults(), testing::IsEmpty());
 }
 

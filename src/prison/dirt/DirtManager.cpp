@@ -97,6 +97,13 @@ void DirtManager::DeactivateDirtInHand() {
 
 bool DirtManager::IsDropping() const { return IsCallPending(kEndOfDrop); }
 
+// The toilet has counted the handful already, so a game that stops here must not find it in the hand again.
+void DirtManager::OnPause(bool paused) {
+  if (!paused || !IsDropping()) return;
+  CancelCall(kEndOfDrop);
+  KeepPerforming();
+}
+
 void DirtManager::KeepPerforming() {
   GameConstants::SetDirtInHand(0);
   dirtPileInHand->SetActive(false);

@@ -35,6 +35,8 @@ class DirtManager : public Component {
  private:
   void OnWake() override;
   void OnStart() override;
+  /// A handful on its way into the toilet is gone by the time the game is saved.
+  void OnPause(bool paused) override;
 
   PileRules Rules() const;
   void InitDirtLevels();

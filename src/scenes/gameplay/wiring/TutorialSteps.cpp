@@ -374,7 +374,7 @@ void BuildTutorialSteps(SceneObject& root, SceneObject& tutorial, ReferenceManag
   steps.push_back({.name = "Toilet", .point = toilet, .look = lookAt(toilet.object)});
   steps.push_back({.name = "CoverHole",
                    .point = carpet,
-                   .look = look("CoverLook", hole),
+                   .look = look("CoverLook", rolled),
                    .arrow = AddArrow(marks, "CoverArrow", rolled + kUp * 0.45f)});
   steps.push_back({.name = "HideCup", .point = bed, .look = look("BedLook", cell.underTheBed->Position())});
   steps.push_back({.name = "Refill",
@@ -409,7 +409,12 @@ void BuildTutorialSteps(SceneObject& root, SceneObject& tutorial, ReferenceManag
                    .look = look("TissuesLook", guardStands + kUp * 1.2f),
                    .arrow = guardArrow,
                    .startDelay = 0.6f,
-                   .onActivate = [&guards] { guards.ReadyToInteract_Give_Tutorial(); }});
+                   // The first call ever only notes that he has held the tissues out, which he has unless the game
+                   // has started again since; then he is not at the door, and the next call puts him there.
+                   .onActivate = [&guards] {
+                     if (!GameConstants::isGuardOnRound) guards.ReadyToInteract_Give_Tutorial();
+                     guards.ReadyToInteract_Give_Tutorial();
+                   }});
   if (std::ssize(steps) != kTutorialSteps) throw std::logic_error("the tutorial table and its steps differ");
 
   for (int index = 0; index < kTutorialSteps; ++index) {
