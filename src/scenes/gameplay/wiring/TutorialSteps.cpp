@@ -17,6 +17,7 @@
 #include "core/player/PlayerController.h"
 #include "core/state/GameConstants.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -362,7 +363,11 @@ void BuildTutorialSteps(SceneObject& root, SceneObject& tutorial, ReferenceManag
                    .point = dish,
                    .look = look("CupLook", cell.besideThePlate->Position()),
                    .arrow = AddArrow(marks, "CupArrow", cell.besideThePlate->Position() + kUp * 0.45f)});
-  steps.push_back({.name = "Carpet", .point = carpet, .look = lookAt(carpet.object)});
+  const Vec3 lying = registry.CarpetInteractable->colliderClosed->WorldBounds().Center();
+  steps.push_back({.name = "Carpet",
+                   .point = carpet,
+                   .look = look("CarpetLook", lying),
+                   .arrow = AddArrow(marks, "CarpetArrow", lying + kUp * 0.5f)});
   steps.push_back({.name = "Dig",
                    .look = look("HoleLook", hole),
                    .arrow = AddArrow(marks, "HoleArrow", hole + kUp * 0.6f),
