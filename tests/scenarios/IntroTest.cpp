@@ -43,7 +43,8 @@ class IntroTest : public GameTest {
 
 TEST_F(IntroTest, GlidesFromTheCorridorToThePlayersEyesAndHandsTheViewOver) {
   int unlocks = 0;
-  Service<Mixer>().onSoundStarted.Subscribe(Owner(), [&](const AudioClip& clip, float volume) {
+  Component& owner = Owner();  // Starts the game, and with it the mixer.
+  Service<Mixer>().onSoundStarted.Subscribe(owner, [&](const AudioClip& clip, float volume) {
     if (clip.name == "BlockUnlock" && volume > 0) ++unlocks;
   });
 
@@ -100,8 +101,9 @@ TEST_F(IntroTest, ThePlayerStaysAtHisPlaceUntilTheViewIsHis) {
 TEST_F(IntroTest, IsSilentWithTheEffectsOff) {
   PreparePreferences([](Preferences& prefs) { prefs.SetInt(PrefsManager::isSfxOn.key, 0); });
   bool isHeard = false;
+  Component& owner = Owner();  // Starts the game, and with it the mixer.
   Service<Mixer>().onSoundStarted.Subscribe(
-      Owner(), [&](const AudioClip& clip, float volume) { isHeard |= clip.name == "BlockUnlock" && volume > 0; });
+      owner, [&](const AudioClip& clip, float volume) { isHeard |= clip.name == "BlockUnlock" && volume > 0; });
   Wait(Intro().initialDelay);
   EXPECT_FALSE(isHeard);
 }
