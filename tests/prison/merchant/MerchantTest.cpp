@@ -9,6 +9,9 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "prison/decor/Decor.h"
+#include "prison/decor/DecorManager.h"
+#include "prison/decor/PlacementManager.h"
 #include "prison/inmates/PrisonerController.h"
 #include "prison/inmates/PrisonersManager.h"
 #include "prison/merchant/CellExpansion.h"
@@ -20,6 +23,7 @@
 #include "prison/trade/PurchaseAble.h"
 #include "scenes/gameplay/people/SpeechBubbles.h"
 #include "scenes/gameplay/wiring/Interaction.h"
+#include "support/BoxDecor.h"
 #include "support/Reported.h"
 #include "support/TestGround.h"
 
@@ -198,6 +202,43 @@ TEST_F(MerchantTest, HeGreetsThePlayerOnlyOnceThePanelIsClosedAndPlayGoesOn) {
   EXPECT_TRUE(Registry().InteractionManager->castRay);
   EXPECT_FALSE(merchant->IsCallPending("PlayMerchantGreetings"));
   EXPECT_EQ(greetings, 1);
+}
+
+TEST_F(MerchantTest, HalfARealSecondAfterASizeIsBoughtTheDecorThatNothingHoldsUpAnyMoreDropsToTheFloor) {
+  const Layer shelves{"TestMerchantShelf"};
+  Ref<Decor> onShelf, unheld;
+  Build([&](SceneObject& root) {
+    // Its own placement: the merchant has taken his boxes already.
+    auto& placement = root.Add<PlacementManager>();
+    placement.confinedAreaCell = *manager->confinedAreaCell;
+    Registry().PlacementManager = placement;
+    auto& decor = root.Add<DecorManager>();
+    Registry().DecorManager = decor;
+    AddBlock({-1, 0.5f, 3}, {0.6f, 1, 0.6f}).SetLayer(shelves);
+    // One still on its shelf, and one whose shelf went out with the old back wall.
+    for (const float x : {-1.f, 1.f}) {
+      auto& piece = root.AddChild("Lamp", kOrigin + Vec3(x, 1.2f, 3)).Add<Decor>();
+      BuildBoxDecor(piece, {0.2f, 0.4f, 0.2f}, 0.2f, {0.3f, 0.3f});
+      piece.myUniqueKey = x < 0 ? 1 : 2;
+      piece.hasPlaceSnap = true;
+      piece.snapLayer = shelves;
+      decor.sessionDecorList.emplace_back(piece);
+      (x < 0 ? onShelf : unheld) = piece;
+    }
+  });
+  Frames();
+  PrefsManager::playerCash = 400;
+  TapMerchant();
+  Buy();
+  ASSERT_EQ(Time::Scale(), 0) << "the panel is still open";
+  Wait(0.4);
+  EXPECT_FLOAT_EQ(unheld->transform.Position().y, 1.2f);
+  Wait(0.2);
+  EXPECT_FLOAT_EQ(unheld->transform.Position().y, 0.2f);
+  EXPECT_FLOAT_EQ(onShelf->transform.Position().y, 1.2f);
+  const KeyedList<DecorData>& saved = Registry().DecorManager->decorDataListForSaving;
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_FLOAT_EQ(saved.back().second.decorPosition.y, 0.2f) << "its record follows it";
 }
 
 TEST_F(MerchantTest, AtTheLastSizeHeSaysSoAndOpensNoPanel) {
