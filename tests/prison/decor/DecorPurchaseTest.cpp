@@ -233,6 +233,24 @@ TEST_F(DecorPurchaseTest, ClosingThePanelKeepsThePieceAndAnArrestDuringTheSaleFi
   EXPECT_TRUE(Display(0).object.IsActive());
 }
 
+TEST_F(DecorPurchaseTest, CancellingAPieceJustBoughtPutsItWhereItAppearedAtThePurchaseAndKeepsItBought) {
+  ASSERT_TRUE(Display(0).OnPurchased());
+  Settle();
+  const Ref<Decor> piece = Held();
+  const Vec3 bought = Display(0).transform.Position();
+  ASSERT_GT(glm::distance(piece->transform.Position(), bought), 1) << "it floats in front of the player";
+
+  placement->OnCancelClicked();
+  Wait(0.6);
+  EXPECT_FALSE(placement->decor);
+  ASSERT_TRUE(piece);
+  EXPECT_THAT(piece->transform.Position(), IsNear(bought, 0.01f));
+  EXPECT_THAT(decorManager->decorDataListForSaving.at(0).second.decorPosition, IsNear(bought, 0.01f));
+  EXPECT_EQ(decorManager->sessionDecorList.size(), 1u);
+  EXPECT_FLOAT_EQ(PrefsManager::playerCash, 10) << "a cancel is no sale";
+  EXPECT_FALSE(Display(0).object.IsActive());
+}
+
 TEST_F(DecorPurchaseTest, AMoveIsKeptByAPauseOnlyButAPurchaseAtOnce) {
   ASSERT_TRUE(Display(0).OnPurchased());
   Settle();
