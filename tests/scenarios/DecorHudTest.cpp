@@ -18,6 +18,7 @@
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/wiring/Interaction.h"
 #include "support/BoxDecor.h"
+#include "prison/tutorial/ObjectiveController.h"
 #include "support/GameTest.h"
 #include "support/LayoutFaults.h"
 #include "support/LunchServed.h"
@@ -97,10 +98,13 @@ TEST_F(DecorHudTest, AHeldPieceBringsItsButtonsLargeAndClearOfTheHudAndTheyLeave
 TEST_F(DecorHudTest, TheSellPanelOffersThePriceAndTheGuardSecondsAndConfirmingPaysThem) {
   PickTheCrate();
   ASSERT_EQ(Placement().decor.Get(), crate.Get());
+  const SceneObject& objective = *Game().ObjectiveController->ObjectivePanel;
+  ASSERT_TRUE(objective.IsActive());
   Press(*Sell().sellBttn);
   Wait(0.6);
   Screenshot("decor-sell-panel");
   EXPECT_TRUE(Sell().sellFurnitureBG->IsActive());
+  EXPECT_FALSE(objective.IsActive()) << "the objective makes way";
   EXPECT_EQ(Sell().sellPricePlusText->Text(), "+25");
   EXPECT_EQ(Sell().sellPriceMinusText->Text(), "-30s");
   EXPECT_THAT(LayoutFaults(), IsEmpty());
@@ -111,6 +115,7 @@ TEST_F(DecorHudTest, TheSellPanelOffersThePriceAndTheGuardSecondsAndConfirmingPa
   EXPECT_FALSE(crate);
   EXPECT_FALSE(Sell().sellFurnitureBG->IsActive());
   EXPECT_FALSE(Placement().placeBttn->object.IsActive());
+  EXPECT_TRUE(objective.IsActive()) << "and comes back";
 }
 
 }  // namespace

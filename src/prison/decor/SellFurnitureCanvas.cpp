@@ -2,17 +2,24 @@
 
 #include <fmt/format.h>
 
+#include "core/panels/UICanvases.h"
 #include "core/registry/ReferenceManager.h"
 #include "engine/text/Label.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "prison/decor/Decor.h"
 #include "prison/decor/PlacementManager.h"
+#include "prison/tutorial/ObjectiveController.h"
 
 namespace quillory {
 
 void SellFurnitureCanvas::OnStart() {
   if (sellPanelCloseBttn) sellPanelCloseBttn->onClick.Subscribe(*this, &SellFurnitureCanvas::CloseSellingPanel);
+}
+
+void SellFurnitureCanvas::CloseSellingPanel() {
+  Registry().UICanvases->VibrateAndSoundBttn(true);
+  SellingPanelState(false);
 }
 
 void SellFurnitureCanvas::ShowSellingPanel(const Decor& piece) {
@@ -34,6 +41,8 @@ void SellFurnitureCanvas::SellingPanelState(bool state) {
   if (state) {
     if (sellFurnitureBG) sellFurnitureBG->SetActive(true);
     Time::SetScale(0);
+    // Like every panel that stops the game, it has the objective make way while it is open.
+    ObjectiveController::HideObjectivePanel();
     if (!sellFurniturePanel) return;
     Transform& panel = sellFurniturePanel->transform;
     panel.SetLocalScale(Vec3(0));
@@ -45,6 +54,7 @@ void SellFurnitureCanvas::SellingPanelState(bool state) {
   const auto closed = [this] {
     if (sellFurnitureBG) sellFurnitureBG->SetActive(false);
     Time::SetScale(1);
+    ObjectiveController::SlideBackIn();
   };
   if (!sellFurniturePanel) {
     closed();

@@ -30,7 +30,7 @@ class SellFurnitureCanvas : public Component {
 
   void ShowSellingPanel(const Decor& piece);
   void SellingPanelState(bool state);
-  void CloseSellingPanel() { SellingPanelState(false); }
+  void CloseSellingPanel();
 
  private:
   void OnStart() override;
