@@ -99,8 +99,12 @@ void ObjectiveController::OnProgression(Objectives kind, std::optional<int> valu
   } else if (kind == Objectives::Height) {
     // Without a measurement there is nothing to show or to compare.
     if (!value) return;
-    PrefsManager::objectiveItem = *value;
-    RefreshPanel();
+    // The depth is measured every frame. Shown again each time, the panel would cut short the tick of the objective
+    // just done and come back from under every panel that hides it: a new depth changes only its text.
+    if (PrefsManager::objectiveItem != *value) {
+      PrefsManager::objectiveItem = *value;
+      objectiveTxt->SetText(ObjectiveText());
+    }
     if (static_cast<float>(*value) >= target) OnObjectiveComplete();
   } else {
     OnObjectiveComplete();

@@ -82,6 +82,20 @@ TEST_F(ObjectiveControllerTest, HeightShowsTheLastMeasureInMetresAndCompletesAtI
   EXPECT_EQ(PrefsManager::currentObjective, 1);
 }
 
+TEST_F(ObjectiveControllerTest, ADepthMeasuredEveryFrameNeitherCutsTheTickShortNorShowsAHiddenPanel) {
+  chain = {{Objectives::Dig, 0}, {Objectives::Height, 5}};
+  Game();
+  EventManager::CheckProgression(Objectives::Dig);
+  Wait(Chain().tickTime - 0.2);
+  EXPECT_TRUE(TickShown()) << "the depth goes on being measured meanwhile";
+  Wait(CompletionSeconds());
+  EXPECT_FALSE(TickShown());
+  EXPECT_EQ(PanelText(), "Objective 2 : \n0 / 5m");
+  ObjectiveController::HideObjectivePanel();
+  Wait(0.5);
+  EXPECT_FALSE(Chain().ObjectivePanel->IsActiveSelf());
+}
+
 TEST_F(ObjectiveControllerTest, AfterTheLastObjectiveThePanelKeepsItsTextAndTickAndEventsAreIgnored) {
   chain = {{Objectives::Items, 1}};
   Game();
