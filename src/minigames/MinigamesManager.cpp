@@ -7,11 +7,13 @@
 #include "core/registry/ReferenceManager.h"
 #include "core/state/GameConstants.h"
 #include "minigames/IMinigameState.h"
+#include "minigames/MiniGameUIManager.h"
 #include "minigames/MiniGames.h"
 
 namespace quillory {
 
 void MinigamesManager::OnStart() {
+  minigameUIManager = MiniGameUIManager::Instance.Get();
   EventManager::OnMiniGameStart.Subscribe(*this, &MinigamesManager::MiniGameStart);
   EventManager::OnMiniGameEnd.Subscribe(*this, &MinigamesManager::MiniGameEnd);
 }
@@ -37,6 +39,12 @@ void MinigamesManager::MiniGameEnd() {
   if (minigameState) minigameState->GameEnd();
   GameConstants::isPlayingMiniGame = false;
   registry.InteractionManager->ResetRaycast();
+  if (minigameUIManager) {
+    for (const Ref<SceneObject>& result :
+         {minigameUIManager->winPanel, minigameUIManager->losePanel, minigameUIManager->drawPanel}) {
+      result->SetActive(false);
+    }
+  }
   miniGames = {};
   minigameState = nullptr;
 }

@@ -7,6 +7,7 @@
 #include "core/save/SaveData.h"
 #include "engine/app/Log.h"
 #include "engine/storage/Preferences.h"
+#include "minigames/MiniGameUIManager.h"
 #include "prison/clock/DayManager.h"
 #include "prison/guard/AlertVignette.h"
 #include "prison/guard/GuardAnimatorController.h"
@@ -174,7 +175,7 @@ void LunchManager::WrapUpLunch() {
   guardManager->InitializeGuard(false);
   CallAfter("StartCheckCloseLunchAreaDoorRoutine", kCloseLunchAreaDelay,
             [this] { StartCheckCloseLunchAreaDoorRoutine(); });
-  // The minigame panels close here, once the minigames are in the game.
+  if (MiniGameUIManager::Instance) MiniGameUIManager::Instance->CloseChoicePanels();
 }
 
 void LunchManager::StartCheckCloseLunchAreaDoorRoutine() {
