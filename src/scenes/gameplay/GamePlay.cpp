@@ -29,6 +29,7 @@
 #include "scenes/gameplay/wiring/LunchFixtures.h"
 #include "scenes/gameplay/wiring/Managers.h"
 #include "scenes/gameplay/wiring/Merchant.h"
+#include "scenes/gameplay/wiring/Minigames.h"
 #include "scenes/gameplay/wiring/Outcome.h"
 #include "scenes/gameplay/wiring/Player.h"
 #include "scenes/gameplay/wiring/Settings.h"
@@ -84,6 +85,7 @@ void BuildGamePlay(SceneObject& root) {
       .boss = boss.boss, .chef = chef, .vendingMachine = vendingMachines, .bossCardsOK = boss.cardsOKButton};
   std::ranges::copy(registry.PrisonersManager->allPrisonerControllers, guests.inmates.begin());
   BuildLunch(root, registry, rooms, hall, lunchFixtures, guests);
+  BuildMinigames(root, registry, hall);
   BuildTutorial(root, registry, rooms);
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/registry/ReferenceManager.h"
+#include "scenes/gameplay/rooms/hall/LunchHall.h"
+
+namespace quillory {
+
+/// The lunch hall's games: a game point on every inmate, which opens the choice of games, the stake and result
+/// panels, and the games themselves at their tables. Build it after the inmates.
+void BuildMinigames(SceneObject& root, ReferenceManager& registry, const LunchHall& hall);
+
+}  // namespace quillory

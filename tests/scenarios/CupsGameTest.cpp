@@ -1,0 +1,294 @@
+#include "core/hints/Hint.h"
+#include "core/hints/HintCanvas.h"
+#include "core/panels/UICanvases.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Outline.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "minigames/MiniGameUIManager.h"
+#include "minigames/MinigamesInteractable.h"
+#include "minigames/MinigamesManager.h"
+#include "minigames/cups/BallCupSwapManager.h"
+#include "minigames/cups/Cups.h"
+#include "prison/clock/DayManager.h"
+#include "prison/guard/GuardManager.h"
+#include "scenarios/LunchScenario.h"
+#include "support/LayoutFaults.h"
+#include "support/LunchServed.h"
+
+namespace quillory {
+namespace {
+
+using testing::IsEmpty;
+
+/// Lunch in the hall after its countdown, the inmates seated, and the cup game at the cups' table.
+class CupsGameTest : public LunchScenario {
+ public:
+  void BeginAtLunch(int tissues, float cash) {
+    PreparePreferences([&](Preferences& prefs) {
+      ServeLunch(prefs);
+      prefs.SetInt(PrefsManager::currency.key, tissues);
+      prefs.SetFloat(PrefsManager::playerCash.key, cash);
+    });
+    Game().GuardManager->isGuardOffDebug = true;
+    Wait(1.5);
+  }
+
+  MiniGameUIManager& Ui() { return *MiniGameUIManager::Instance; }
+  BallCupSwapManager& Cups() { return *MinigamesManager::Instance->cupSwapManager; }
+  Slider& Stake() { return *Ui().bettingSlider; }
+  std::string RegularHint() { return Game().UICanvases->hintCanvas->regularHint->hintText->Text(); }
+
+  PrisonerController& SeatedInmate() {
+    for (const Ref<PrisonerController>& inmate : Inmates().allPrisonerControllers) {
+      if (IsSeated(*inmate)) return *inmate;
+    }
+    throw std::runtime_error("nobody sits at lunch");
+  }
+
+  /// Walks up to a seated inmate and taps him.
+  void OpenTheGames() {
+    const PrisonerController& inmate = SeatedInmate();
+    const Vec3 seat = inmate.transform.Position();
+    WalkTo(seat - inmate.transform.Forward() * 1.3f);
+    LookAt(*inmate.miniGameInteractableObj->Find<MinigamesInteractable>());
+    TapAction();
+    Wait(0.3);
+    ASSERT_TRUE(Ui().selectionPanel->IsActive());
+  }
+  /// By dragging the slider, and again by what was missed, as a player would.
+  void DragStakeTo(int stake) {
+    const Rect track = Stake().rect.ScreenRect();
+    const float perTissue = (track.max.x - track.min.x) / (Stake().Max() - Stake().Min());
+    float x = track.min.x + (static_cast<float>(stake) - Stake().Min()) * perTissue;
+    for (int tries = 0; tries < 8 && GameConstants::betAmount.Get() != stake; ++tries) {
+      if (tries > 0) x += (static_cast<float>(stake) - Stake().Value()) * perTissue / 2;
+      // From well aside, so that the finger surely drags.
+      const float from = x > track.Center().x ? track.min.x : track.max.x;
+      Drag({from, track.Center().y}, {x, track.Center().y});
+      Wait(0.1);
+    }
+    ASSERT_EQ(GameConstants::betAmount.Get(), stake);
+  }
+  /// From the hall to the cups, with that stake.
+  void StartCups(int stake) {
+    OpenTheGames();
+    Press("GameSelectionPanel/Cups");
+    Wait(0.3);
+    DragStakeTo(stake);
+    Press("BetPanel/Play");
+    Wait(0.1);
+    ASSERT_TRUE(GameConstants::isPlayingMiniGame.Get());
+  }
+
+  /// Keeps an eye on the cup that the ball went under until the cups may be picked, as a player does: from the moment
+  /// it covers the ball, frame by frame, the cup that is nearest to where the followed one last was.
+  quillory::Cups& FollowTheBall(const std::function<void(double)>& meanwhile = nullptr) {
+    BallCupSwapManager& game = Cups();
+    const auto nearest = [&](Vec3 point) -> quillory::Cups& {
+      quillory::Cups* best = game.allCups.front().Get();
+      for (const Ref<quillory::Cups>& cup : game.allCups) {
+        if (Distance(Flat(cup->transform.Position()), Flat(point)) <
+            Distance(Flat(best->transform.Position()), Flat(point))) {
+          best = cup.Get();
+        }
+      }
+      return *best;
+    };
+    // Until the ball has rolled in and its cup come down over it.
+    EXPECT_TRUE(WaitUntil([&] { return game.ball->Parent() != game.objToEnable.Get(); }, 5));
+    quillory::Cups* followed = &nearest(game.ball->transform.Position());
+    Vec3 last = followed->transform.Position();
+    double watched = 0;
+    while (!game.IsWaitingForPick()) {
+      Frames();
+      watched += kFrame;
+      if (meanwhile) meanwhile(watched);
+      followed = &nearest(last);
+      last = followed->transform.Position();
+      if (watched > 30) throw std::runtime_error("the cups never stop");
+    }
+    return *followed;
+  }
+  void TapCup(const quillory::Cups& cup) {
+    const Vec3 screen = Camera::Live()->WorldToScreen(cup.transform.Position() + kUp * 0.08f);
+    Tap({screen.x, screen.y});
+  }
+  /// Whether the ball lies under the cup, as it stands on the felt.
+  static bool IsUnder(const quillory::Cups& cup, const SceneObject& ball) {
+    return Distance(Flat(cup.transform.Position()), Flat(ball.transform.Position())) < 0.03f &&
+           ball.transform.Position().y < cup.transform.Position().y + 0.05f;
+  }
+  bool IsHudShown() {
+    for (const Ref<Canvas>& canvas : Game().UICanvases->canvasesToTurnOffOn) {
+      if (!canvas->IsEnabled()) return false;
+    }
+    return true;
+  }
+};
+
+TEST_F(CupsGameTest, TheStakeSetsTheFeeThePaceAndWhetherThePlayerMayPlay) {
+  BeginAtLunch(30, 3);
+  OpenTheGames();
+  Screenshot("minigames-selection-panel");
+  EXPECT_FALSE(Named("GameSelectionPanel/Cards").Find<Button>()->interactable) << "not built yet";
+  Press("GameSelectionPanel/Cups");
+  Wait(0.3);
+  EXPECT_EQ(Ui().gameNameTMP->Text(), "Cups");
+  EXPECT_EQ(GameConstants::betAmount.Get(), 1) << "it begins at 1";
+
+  const struct {
+    int stake;
+    std::string stakeText;
+    std::string play;
+    Difficulty difficulty;
+  } cases[] = {
+      {5, "05", "PLAY", Difficulty::Easy},
+      {10, "10", "PLAY", Difficulty::Easy},
+      {11, "11", "PLAY (02 <sprite=1>)", Difficulty::Medium},
+      {25, "25", "PLAY (02 <sprite=1>)", Difficulty::Medium},
+      {26, "26", "PLAY (<color=red>05</color> <sprite=1>)", Difficulty::Hard},
+      {31, "<color=red>31</color>", "PLAY (<color=red>05</color> <sprite=1>)", Difficulty::Hard},
+  };
+  for (const auto& [stake, stakeText, play, difficulty] : cases) {
+    SCOPED_TRACE(stake);
+    DragStakeTo(stake);
+    EXPECT_EQ(Ui().betAmountTMP->Text(), stakeText);
+    EXPECT_EQ(Ui().betCashAmountTMP->Text(), play);
+    EXPECT_EQ(GameConstants::currentDifficulty.Get(), difficulty);
+    if (stake == 11) Screenshot("minigames-bet-panel");
+  }
+  Screenshot("minigames-bet-panel-short");
+  Press("BetPanel/Play");
+  Wait(0.2);
+  EXPECT_EQ(RegularHint(), "Not Enough Tissues");
+  DragStakeTo(26);
+  Press("BetPanel/Play");
+  Wait(0.2);
+  EXPECT_EQ(RegularHint(), "Not Enough Cash");
+  EXPECT_FALSE(GameConstants::isPlayingMiniGame.Get());
+  EXPECT_EQ(PrefsManager::playerCash, 3);
+  for (const int width : {960, 1280, 1680}) {
+    SetScreenSize({width, 720});
+    Wait(0.1);
+    EXPECT_THAT(LayoutFaults(), IsEmpty()) << width;
+  }
+  SetScreenSize({1280, 720});
+
+  // Leaving the stake, and then the choice, gives the player his look back.
+  Press("BetPanel/Close");
+  Wait(0.2);
+  EXPECT_FALSE(Ui().betPanel->IsActive());
+  LookAt(*SeatedInmate().miniGameInteractableObj->Find<MinigamesInteractable>());
+  TapAction();
+  Wait(0.3);
+  Press("GameSelectionPanel/Close");
+  Wait(0.2);
+  EXPECT_FALSE(Ui().selectionPanel->IsActive());
+  LookAt(*SeatedInmate().miniGameInteractableObj->Find<MinigamesInteractable>());
+}
+
+TEST_F(CupsGameTest, FollowingTheBallWinsTheStakeOnceAndAWrongCupLosesIt) {
+  BeginAtLunch(40, 10);
+  StartCups(12);
+  EXPECT_FALSE(Player().object.IsActive());
+  EXPECT_FALSE(IsHudShown());
+  EXPECT_EQ(PrefsManager::playerCash, 8) << "the fee of a stake of 12";
+  EXPECT_EQ(Cups().swapDuration, Cups().midSpeed);
+  Wait(0.9);
+  Screenshot("cups-ball-rolls-in");
+  quillory::Cups& cup = FollowTheBall([&](double watched) {
+    if (std::abs(watched - 1.2) < kFrame / 2) Screenshot("cups-shuffle");
+  });
+  EXPECT_TRUE(cup.haveBall);
+  EXPECT_TRUE(IsUnder(cup, *Cups().ball)) << "the ball is under the cup that it travelled with";
+  for (const Ref<quillory::Cups>& each : Cups().allCups) {
+    EXPECT_LT(Distance(each->transform.Position(), Cups().cupInitPos[each->currentAnchorIndex]->Position()), 0.001f);
+  }
+  Screenshot("cups-pick");
+  TapCup(cup);
+  Frames();
+  EXPECT_EQ(PrefsManager::currency, 52) << "paid at once";
+  for (const Ref<quillory::Cups>& other : Cups().allCups) TapCup(*other);
+  Wait(1.2);
+  Screenshot("cups-won");
+  EXPECT_FALSE(Ui().winPanel->IsActive());
+  Wait(3);
+  EXPECT_TRUE(Ui().winPanel->IsActive());
+  EXPECT_EQ(Ui().winRewardTMP->Text(), "+12");
+  EXPECT_EQ(PrefsManager::currency, 52) << "once";
+  Screenshot("minigames-win-panel");
+  Press("WinPanel/Leave");
+  Wait(0.3);
+  EXPECT_TRUE(Player().object.IsActive());
+  EXPECT_TRUE(IsHudShown());
+  EXPECT_FALSE(GameConstants::isPlayingMiniGame.Get());
+  EXPECT_EQ(PrefsManager::currency, 52);
+  EXPECT_EQ(PrefsManager::playerCash, 8);
+
+  StartCups(20);
+  EXPECT_EQ(PrefsManager::playerCash, 6);
+  for (const Ref<quillory::Cups>& each : Cups().allCups) {
+    EXPECT_FALSE(each->hasLifted || each->haveBall || each->cupOutline->IsEnabled()) << each->object.name;
+  }
+  const quillory::Cups& right = FollowTheBall();
+  const quillory::Cups* wrong = nullptr;
+  for (const Ref<quillory::Cups>& each : Cups().allCups) {
+    if (each.Get() != &right) wrong = each.Get();
+  }
+  TapCup(*wrong);
+  Frames();
+  EXPECT_EQ(PrefsManager::currency, 32);
+  Wait(1.5);
+  Screenshot("cups-lost");
+  EXPECT_TRUE(IsUnder(right, *Cups().ball) || right.hasLifted);
+  ASSERT_TRUE(WaitUntil([&] { return Ui().losePanel->IsActive(); }, 4));
+  EXPECT_EQ(Ui().loseLostTMP->Text(), "-20");
+  Wait(0.5);
+  Screenshot("minigames-lose-panel");
+  Press("LosePanel/Leave");
+  Wait(0.3);
+  EXPECT_EQ(PrefsManager::currency, 32);
+  EXPECT_TRUE(Player().object.IsActive());
+}
+
+TEST_F(CupsGameTest, LeavingAtAnyMomentPaysNothingAndTheNextGameStartsFresh) {
+  BeginAtLunch(40, 0);
+  for (const double leaveAfter : {0.3, 1.6, 4.0}) {
+    SCOPED_TRACE(leaveAfter);
+    StartCups(5);
+    Wait(leaveAfter);
+    const float clock = Game().DayManager->timeOfDay;
+    Press("CupsSet/Leave");
+    Wait(0.2);
+    EXPECT_TRUE(Player().object.IsActive());
+    EXPECT_TRUE(IsHudShown());
+    EXPECT_FALSE(Cups().objToEnable->IsActive());
+    Wait(6);
+    EXPECT_GT(Game().DayManager->timeOfDay, clock) << "the clock goes on";
+    EXPECT_EQ(PrefsManager::currency, 40);
+    EXPECT_FALSE(Ui().winPanel->IsActive() || Ui().losePanel->IsActive());
+  }
+  // Left as the cup is lifted: the stake was paid at the pick, and nothing more comes.
+  StartCups(5);
+  const quillory::Cups& cup = FollowTheBall();
+  TapCup(cup);
+  Wait(0.3);
+  EXPECT_EQ(PrefsManager::currency, 45);
+  Press("CupsSet/Leave");
+  Wait(6);
+  EXPECT_EQ(PrefsManager::currency, 45);
+  EXPECT_FALSE(Ui().winPanel->IsActive());
+  StartCups(5);
+  EXPECT_EQ(Cups().swapDuration, Cups().easySpeed);
+  for (const Ref<quillory::Cups>& each : Cups().allCups) {
+    EXPECT_FALSE(each->hasLifted || each->haveBall || each->cupOutline->IsEnabled()) << each->object.name;
+  }
+  const quillory::Cups& again = FollowTheBall();
+  EXPECT_TRUE(IsUnder(again, *Cups().ball));
+}
+
+}  // namespace
+}  // namespace quillory
