@@ -1,5 +1,6 @@
 #include "core/hints/Hint.h"
 #include "core/hints/HintCanvas.h"
+#include "core/interaction/InteractionManager.h"
 #include "core/panels/UICanvases.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
@@ -102,12 +103,23 @@ class CupsGameTest : public LunchScenario {
     quillory::Cups* followed = &nearest(game.ball->transform.Position());
     Vec3 last = followed->transform.Position();
     double watched = 0;
+    swapSeconds.clear();
+    double moving = 0;
+    std::vector<Vec3> before;
+    for (const Ref<quillory::Cups>& cup : game.allCups) before.push_back(cup->transform.Position());
     while (!game.IsWaitingForPick()) {
       Frames();
       watched += kFrame;
       if (meanwhile) meanwhile(watched);
       followed = &nearest(last);
       last = followed->transform.Position();
+      bool moves = false;
+      for (size_t i = 0; i < game.allCups.size(); ++i) {
+        moves = moves || Distance(before[i], game.allCups[i]->transform.Position()) > 1e-4f;
+        before[i] = game.allCups[i]->transform.Position();
+      }
+      if (moves) moving += kFrame;
+      if (!moves && moving > 0) swapSeconds.push_back(std::exchange(moving, 0));
       if (watched > 30) throw std::runtime_error("the cups never stop");
     }
     return *followed;
@@ -121,6 +133,9 @@ class CupsGameTest : public LunchScenario {
     return Distance(Flat(cup.transform.Position()), Flat(ball.transform.Position())) < 0.03f &&
            ball.transform.Position().y < cup.transform.Position().y + 0.05f;
   }
+  /// How long each swap of the last game that was followed moved the cups.
+  std::vector<double> swapSeconds;
+
   bool IsHudShown() {
     for (const Ref<Canvas>& canvas : Game().UICanvases->canvasesToTurnOffOn) {
       if (!canvas->IsEnabled()) return false;
@@ -188,6 +203,15 @@ TEST_F(CupsGameTest, TheStakeSetsTheFeeThePaceAndWhetherThePlayerMayPlay) {
   Wait(0.2);
   EXPECT_FALSE(Ui().selectionPanel->IsActive());
   LookAt(*SeatedInmate().miniGameInteractableObj->Find<MinigamesInteractable>());
+
+  // Lunch ends with the choice open: it closes, and the look works again.
+  TapAction();
+  Wait(0.3);
+  ASSERT_TRUE(Ui().selectionPanel->IsActive());
+  Lunch().WrapUpLunch();
+  Frames();
+  EXPECT_FALSE(Ui().selectionPanel->IsActive());
+  EXPECT_TRUE(Game().InteractionManager->castRay);
 }
 
 TEST_F(CupsGameTest, FollowingTheBallWinsTheStakeOnceAndAWrongCupLosesIt) {
@@ -199,15 +223,28 @@ TEST_F(CupsGameTest, FollowingTheBallWinsTheStakeOnceAndAWrongCupLosesIt) {
   EXPECT_EQ(Cups().swapDuration, Cups().midSpeed);
   Wait(0.9);
   Screenshot("cups-ball-rolls-in");
-  quillory::Cups& cup = FollowTheBall([&](double watched) {
-    if (std::abs(watched - 1.2) < kFrame / 2) Screenshot("cups-shuffle");
+  bool isShot = false;
+  quillory::Cups& cup = FollowTheBall([&](double) {
+    // Halfway through a swap, as two cups pass each other.
+    const BallCupSwapManager& game = Cups();
+    const float apart = Distance(game.allCups[0]->transform.Position(), game.cupInitPos[0]->Position());
+    if (!isShot && apart > 0.1f && apart < 0.14f) isShot = (Screenshot("cups-shuffle"), true);
   });
+  EXPECT_GE(swapSeconds.size(), 5);
+  EXPECT_LE(swapSeconds.size(), 10) << "a swap of a cup with itself moves nothing";
+  for (const double seconds : swapSeconds) EXPECT_NEAR(seconds, Cups().midSpeed, 1.5 * kFrame);
   EXPECT_TRUE(cup.haveBall);
   EXPECT_TRUE(IsUnder(cup, *Cups().ball)) << "the ball is under the cup that it travelled with";
   for (const Ref<quillory::Cups>& each : Cups().allCups) {
     EXPECT_LT(Distance(each->transform.Position(), Cups().cupInitPos[each->currentAnchorIndex]->Position()), 0.001f);
   }
   Screenshot("cups-pick");
+  for (const int width : {960, 1680}) {
+    SetScreenSize({width, 720});
+    Wait(0.1);
+    EXPECT_THAT(LayoutFaults(), IsEmpty()) << width;
+  }
+  SetScreenSize({1280, 720});
   TapCup(cup);
   Frames();
   EXPECT_EQ(PrefsManager::currency, 52) << "paid at once";
