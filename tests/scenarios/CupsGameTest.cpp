@@ -148,6 +148,12 @@ TEST_F(CupsGameTest, TheStakeSetsTheFeeThePaceAndWhetherThePlayerMayPlay) {
   BeginAtLunch(30, 3);
   OpenTheGames();
   Screenshot("minigames-selection-panel");
+  for (const int width : {960, 1680}) {
+    SetScreenSize({width, 720});
+    Wait(0.1);
+    EXPECT_THAT(LayoutFaults(), IsEmpty()) << width;
+  }
+  SetScreenSize({1280, 720});
   EXPECT_FALSE(Named("GameSelectionPanel/Cards").Find<Button>()->interactable) << "not built yet";
   Press("GameSelectionPanel/Cups");
   Wait(0.3);
@@ -212,6 +218,35 @@ TEST_F(CupsGameTest, TheStakeSetsTheFeeThePaceAndWhetherThePlayerMayPlay) {
   Frames();
   EXPECT_FALSE(Ui().selectionPanel->IsActive());
   EXPECT_TRUE(Game().InteractionManager->castRay);
+}
+
+TEST_F(CupsGameTest, TheOtherResultPanelsHoldOnEveryScreenAndLeaveToTheHall) {
+  BeginAtLunch(10, 0);
+  const struct {
+    std::string name;
+    std::function<void()> show;
+  } results[] = {{"DrawPanel", [&] { Ui().drawPanel->SetActive(true); }},
+                 {"MaxEnergyPanel", [&] { Ui().GymGameEnd(5); }},
+                 {"MaxEnergyFailPanel", [&] { Ui().GymGameEnd(0); }}};
+  for (const auto& [name, show] : results) {
+    SCOPED_TRACE(name);
+    show();
+    Wait(0.3);
+    ASSERT_TRUE(Named(name).IsActive());
+    Screenshot("minigames-" + name);
+    for (const int width : {960, 1680}) {
+      SetScreenSize({width, 720});
+      Wait(0.1);
+      EXPECT_THAT(LayoutFaults(), IsEmpty()) << width;
+    }
+    SetScreenSize({1280, 720});
+    Press(name + "/Leave");
+    Wait(0.2);
+    EXPECT_FALSE(Named(name).IsActive());
+    EXPECT_TRUE(Player().object.IsActive());
+  }
+  EXPECT_EQ(Ui().energyGainedTMP->Text(), "+0");
+  EXPECT_EQ(PrefsManager::currency, 10);
 }
 
 TEST_F(CupsGameTest, FollowingTheBallWinsTheStakeOnceAndAWrongCupLosesIt) {

@@ -70,7 +70,7 @@ void AddGamePoints(const PrisonersManager& inmates) {
 
 }  // namespace
 
-void BuildMinigames(SceneObject& root, ReferenceManager& registry, const LunchHall& hall) {
+MinigamesManager& BuildMinigames(SceneObject& root, ReferenceManager& registry, const LunchHall& hall) {
   SceneObject& games = root.AddChild("Minigames");
   auto& manager = games.Add<MinigamesManager>();
   MiniGameUIManager& ui = BuildMinigamePanels(registry.UICanvases->object);
@@ -82,6 +82,7 @@ void BuildMinigames(SceneObject& root, ReferenceManager& registry, const LunchHa
   // By game type; the incliner takes the fourth.
   manager.allMinigames = {{}, {}, cups, {}};
   AddGamePoints(*registry.PrisonersManager);
+  return manager;
 }
 
 }  // namespace quillory
