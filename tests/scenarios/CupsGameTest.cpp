@@ -2,6 +2,7 @@
 #include "core/hints/HintCanvas.h"
 #include "core/interaction/InteractionManager.h"
 #include "core/panels/UICanvases.h"
+#include "core/registry/EventManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/text/Label.h"
@@ -247,6 +248,34 @@ TEST_F(CupsGameTest, TheOtherResultPanelsHoldOnEveryScreenAndLeaveToTheHall) {
   }
   EXPECT_EQ(Ui().energyGainedTMP->Text(), "+0");
   EXPECT_EQ(PrefsManager::currency, 10);
+
+  // The other games' controls, as those games will show them; leaving hides them with the rest.
+  MiniGameUIManager& ui = Ui();
+  EventManager::DoOnMiniGameStart();
+  ui.SetSlapGamePanel();
+  ui.UpdateSlapButton(true);
+  ui.UpdatePlayerEnergy(40);
+  ui.UpdateOpponentEnergy(75);
+  Wait(0.3);
+  Screenshot("minigames-slap-controls");
+  EXPECT_THAT(LayoutFaults(), IsEmpty());
+  EXPECT_EQ(ui.playerHealthTxt->Text(), "40");
+  EXPECT_EQ(ui.opponentPowerSlider->Value(), 75);
+  ui.ResetSlapGame();
+  EXPECT_EQ(ui.playerHealthTxt->Text(), "100");
+  EXPECT_FALSE(ui.slapButton->object.IsActive());
+  ui.SetCardGamePanel();
+  ui.ActivateYourTurnBtn();
+  ui.SetPointTMP(2, 1);
+  ui.ActivateGymPanel();
+  Wait(0.3);
+  Screenshot("minigames-cards-and-gym-controls");
+  EXPECT_EQ(ui.playerPointsTMP->Text(), "2");
+  EXPECT_THAT(LayoutFaults(), IsEmpty());
+  ui.LeaveGames();
+  Frames();
+  for (const Ref<SceneObject>& panel : ui.allPanels) EXPECT_FALSE(panel->IsActive()) << panel->name;
+  EXPECT_TRUE(Player().object.IsActive());
 }
 
 TEST_F(CupsGameTest, FollowingTheBallWinsTheStakeOnceAndAWrongCupLosesIt) {

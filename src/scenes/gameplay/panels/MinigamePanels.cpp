@@ -3,6 +3,7 @@
 #include "art/ui/Controls.h"
 #include "art/ui/Icons.h"
 #include "art/ui/Panel.h"
+#include "art/ui/Skins.h"
 #include "engine/ui/Layout.h"
 #include "minigames/MiniGameUIManager.h"
 #include "scenes/PanelWiring.h"
@@ -40,6 +41,69 @@ Result AddResult(SceneObject& parent, MiniGameUIManager& ui, std::string name, s
   AddLeaveButton(panel.window, ui);
   Finish(panel);
   return {panel.canvas.object, amount};
+}
+
+/// A canvas over a game's set, below the panels, that holds its controls.
+Canvas& AddControls(SceneObject& parent, std::string name) {
+  auto& canvas = parent.AddChild(std::move(name)).Add<Canvas>(Panel::kOrder - 2);
+  canvas.object.SetActive(false);
+  return canvas;
+}
+
+Slider& AddHealth(SceneObject& parent, std::string name, Vec2 anchor, Vec2 offset, Ref<Label>& figure) {
+  SceneObject& row = AddRow(parent, {kFit, kFit}, 8);
+  row.name = std::move(name);
+  row.Find<UiRect>()->At(anchor, offset, {kFit, kFit});
+  Slider& health = AddSlider(row, 260);
+  health.interactable = false;
+  health.SetRange(0, 100);
+  health.SetValueWithoutNotify(100);
+  figure = AddHeading(row, "100", 34);
+  return health;
+}
+
+/// The shells of the other games' controls, hidden, which those games fill and show.
+void AddGameControls(SceneObject& root, MiniGameUIManager& ui) {
+  Canvas& slap = AddControls(root, "SlapGamePanel");
+  ui.playerPowerSlider = AddHealth(slap.object, "PlayerHealth", Anchor::kBottomLeft, {30, 30}, ui.playerHealthTxt);
+  ui.opponentPowerSlider = AddHealth(slap.object, "OpponentHealth", Anchor::kTop, {0, -30}, ui.opponentHealthTxt);
+  Image& gauge = AddSkin(slap.object, "Gauge", Skins::Track(), {420, 36});
+  gauge.rect.At(Anchor::kBottom, {0, 150}, gauge.rect.size);
+  ui.needle = AddSkin(gauge.object, "Needle", Skins::Knob(), {20, 56}).rect;
+  Button& slapButton = AddRoundButton(slap.object, Icons::Hand(), Role::Danger, 120).button;
+  slapButton.object.name = "Slap";
+  slapButton.rect.At(Anchor::kBottomRight, {-40, 40}, slapButton.rect.size);
+  slapButton.object.SetActive(false);
+  ui.slapButton = slapButton;
+  ui.slapGamePanel = slap.object;
+
+  Canvas& gym = AddControls(root, "GymPanel");
+  Image& goal = AddSkin(gym.object, "Goal", Skins::ProgressRing(), {220, 220});
+  ui.goalObj = goal.object;
+  ui.goalObjImg = goal;
+  Image& shape = AddSkin(gym.object, "ScalingShape", Skins::ProgressRing(), {300, 300});
+  ui.scalingShape = shape.object;
+  ui.scaleShapeImg = shape;
+  Button& press = AddRoundButton(gym.object, Icons::Energy(), Role::Confirm, 120).button;
+  press.object.name = "Press";
+  press.rect.At(Anchor::kBottomRight, {-40, 40}, press.rect.size);
+  ui.pressButton = press;
+  ui.gymPanel = gym.object;
+
+  Canvas& cards = AddControls(root, "CardPanel");
+  SceneObject& points = AddRow(cards.object, {kFit, kFit}, 40);
+  points.Find<UiRect>()->At(Anchor::kTop, {0, -30}, {kFit, kFit});
+  ui.playerPointsTMP = AddHeading(points, "0", 56);
+  AddHeading(points, ":", 56);
+  ui.opponentPointsTMP = AddHeading(points, "0", 56);
+  Button& turn = AddButton(cards.object, Icons::Tick(), "Your Turn", Role::Confirm).button;
+  turn.object.name = "YourTurn";
+  turn.rect.At(Anchor::kBottom, {0, 40}, turn.rect.size);
+  turn.object.SetActive(false);
+  ui.yourTurnBtn = turn;
+  ui.cardPanel = cards.object;
+
+  for (Canvas* canvas : {&slap, &gym, &cards}) AnimateButtons(canvas->object);
 }
 
 }  // namespace
@@ -93,8 +157,9 @@ MiniGameUIManager& BuildMinigamePanels(SceneObject& parent) {
   weak.amount.SetText("+0");
   ui.maxEnergyFailPanel = weak.panel;
 
-  ui.allPanels = {ui.selectionPanel, ui.betPanel,       ui.winPanel,          ui.losePanel,
-                  ui.drawPanel,      ui.maxEnergyPanel, ui.maxEnergyFailPanel};
+  AddGameControls(root, ui);
+  ui.allPanels = {ui.selectionPanel, ui.betPanel,           ui.winPanel,      ui.losePanel, ui.drawPanel,
+                  ui.maxEnergyPanel, ui.maxEnergyFailPanel, ui.slapGamePanel, ui.gymPanel,  ui.cardPanel};
   return ui;
 }
 
