@@ -114,6 +114,9 @@ class CupsGameTest : public LunchScenario {
       if (meanwhile) meanwhile(watched);
       followed = &nearest(last);
       last = followed->transform.Position();
+      if (game.ball->Parent() != game.objToEnable.Get()) {
+        EXPECT_TRUE(IsUnder(*followed, *game.ball)) << "the ball left the cup that the eye follows";
+      }
       bool moves = false;
       for (size_t i = 0; i < game.allCups.size(); ++i) {
         moves = moves || Distance(before[i], game.allCups[i]->transform.Position()) > 1e-4f;
@@ -389,6 +392,26 @@ TEST_F(CupsGameTest, LeavingAtAnyMomentPaysNothingAndTheNextGameStartsFresh) {
   }
   const quillory::Cups& again = FollowTheBall();
   EXPECT_TRUE(IsUnder(again, *Cups().ball));
+  for (const double seconds : swapSeconds) EXPECT_NEAR(seconds, Cups().easySpeed, 1.5 * kFrame);
+  Press("CupsSet/Leave");
+  Wait(0.3);
+
+  // A hard stake, left by quitting the game mid-shuffle: its fee stays paid, the stake stays, and the game after the
+  // start is the hall's as ever.
+  PrefsManager::playerCash = 5;
+  StartCups(30);
+  EXPECT_EQ(Cups().swapDuration, Cups().diffSpeed);
+  FollowTheBall();
+  for (const double seconds : swapSeconds) EXPECT_NEAR(seconds, Cups().diffSpeed, 1.5 * kFrame);
+  Restart();
+  Wait(1.5);
+  EXPECT_EQ(PrefsManager::playerCash, 0);
+  EXPECT_EQ(PrefsManager::currency, 45);
+  EXPECT_TRUE(Player().object.IsActive());
+  EXPECT_FALSE(GameConstants::isPlayingMiniGame.Get());
+  EXPECT_FALSE(Cups().objToEnable->IsActive());
+  StartCups(5);
+  EXPECT_TRUE(IsUnder(FollowTheBall(), *Cups().ball));
 }
 
 }  // namespace
