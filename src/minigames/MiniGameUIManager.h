@@ -97,6 +97,9 @@ class MiniGameUIManager : public Component {
   void BetWon(int amount) const;
   void BetLose(int amount) const;
 
+  /// The cards' your-turn button.
+  static void YourTurnCards();
+
   void GymGameEnd(int energyGained) const;
   void SetPointTMP(int playerPoints, int opponentPoints) const;
   void ResetCardGame() const;

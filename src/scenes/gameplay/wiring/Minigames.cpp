@@ -10,12 +10,14 @@
 #include "minigames/MinigamesInfo.h"
 #include "minigames/MinigamesInteractable.h"
 #include "minigames/MinigamesManager.h"
+#include "minigames/cards/Hi_LowCardManager.h"
 #include "minigames/cups/BallCupSwapManager.h"
 #include "prison/inmates/PrisonerController.h"
 #include "prison/inmates/PrisonersManager.h"
 #include "prison/trade/PrisonerInteractable.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/panels/MinigamePanels.h"
+#include "scenes/gameplay/wiring/CardGame.h"
 #include "scenes/gameplay/wiring/CupsGame.h"
 #include "scenes/gameplay/wiring/Interaction.h"
 
@@ -44,7 +46,7 @@ struct Choice {
 
 void AddChoices(MiniGameUIManager& ui) {
   const Choice choices[] = {{MinigameType::ShuffleCups, "Cups", CupGame::CupsPicture(), true},
-                            {MinigameType::HiLowCard, "Cards", CupGame::CardsPicture(), false},
+                            {MinigameType::HiLowCard, "Cards", CupGame::CardsPicture(), true},
                             {MinigameType::SlapGame, "Slap", CupGame::SlapPicture(), false}};
   for (const Choice& each : choices) {
     Button& button = AddGameChoice(ui, each.picture, each.name);
@@ -80,7 +82,9 @@ MinigamesManager& BuildMinigames(SceneObject& root, ReferenceManager& registry, 
   BallCupSwapManager& cups = BuildCupsGame(games, hall.games.cups, ui, *registry.PlayerController->playerCam);
   manager.cupSwapManager = cups;
   // By game type; the incliner takes the fourth.
-  manager.allMinigames = {{}, {}, cups, {}};
+  Hi_LowCardManager& cards = BuildCardGame(games, hall.games.cards, ui, *registry.PlayerController->playerCam);
+  manager.hilowCardManager = cards;
+  manager.allMinigames = {cards, {}, cups, {}};
   AddGamePoints(*registry.PrisonersManager);
   return manager;
 }
