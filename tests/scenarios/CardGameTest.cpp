@@ -98,8 +98,9 @@ class CardGameTest : public LunchScenario {
     std::vector<int> opponentRanks;
   };
   /// Taps the your-turn button whenever it is up, until the game comes to its result panel; `eachTrick` as each trick
-  /// has been scored.
-  Played PlayToTheEnd(const std::function<void(int trick)>& eachTrick = nullptr) {
+  /// has been scored, and `eachTap` as its button has been tapped.
+  Played PlayToTheEnd(const std::function<void(int trick)>& eachTrick = nullptr,
+                      const std::function<void(int trick)>& eachTap = nullptr) {
     Played played;
     Hi_LowCardManager& game = Cards();
     int tissues = PrefsManager::currency;
@@ -129,6 +130,7 @@ class CardGameTest : public LunchScenario {
       EXPECT_FALSE(IsTurnButtonShown()) << "hidden while the trick runs";
       MiniGameUIManager::YourTurnCards();  // As a second tap would: not a second trick.
       EXPECT_EQ(game._playercurrentCardIndex, trick) << "the draw has just begun";
+      if (eachTap) eachTap(trick);
       for (double waited = 0; game._oppnentcurrentCardIndex <= trick || game.IsCallPending("CheckHighestPriority");
            waited += kFrame) {
         Frames();
@@ -192,11 +194,19 @@ TEST_F(CardGameTest, TheCardsPlayedToTheEndWinLoseAndDrawTheStakeOnce) {
       }
       SetScreenSize({1280, 720});
     }
-    const Played played = PlayToTheEnd([&](int trick) {
-      if (isShot || trick != 1) return;
-      Wait(0.3);
-      Screenshot("cards-trick");
-    });
+    const Played played = PlayToTheEnd(
+        [&](int trick) {
+          if (isShot || trick != 1) return;
+          Wait(0.3);
+          Screenshot("cards-trick");
+        },
+        [&](int trick) {
+          if (isShot || trick != 2) return;
+          Wait(0.3);
+          Screenshot("cards-turning-up");
+          Wait(0.55);
+          Screenshot("cards-both-up");
+        });
     if (!isShot) isShot = true;
     EXPECT_EQ(played.playerRanks.size(), 6) << "six tricks";
     EXPECT_EQ(played.cashChanges, 0);

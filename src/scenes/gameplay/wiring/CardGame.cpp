@@ -28,7 +28,7 @@ constexpr int kDealt = 12;
 constexpr float kOnFelt = 0.0015f;  ///< Metres above the felt that a card lies.
 constexpr Vec3 kDeck{0, kOnFelt, 0.2f};
 constexpr Vec3 kPlayerHand{-0.245f, kOnFelt, -0.02f};  ///< A hand fans out to the right of its point.
-constexpr Vec3 kOpponentHand{-0.245f, kOnFelt, 0.45f};
+constexpr Vec3 kOpponentHand{-0.245f, kOnFelt, 0.43f};
 constexpr Vec3 kPlayerPlays{0, kOnFelt, 0.11f};
 constexpr Vec3 kOpponentPlays{0, kOnFelt, 0.3f};
 constexpr Vec3 kDiscards{0.34f, kOnFelt, 0.21f};
