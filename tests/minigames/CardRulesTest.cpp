@@ -5,6 +5,7 @@
 
 #include "engine/math/Random.h"
 #include "minigames/cards/CardRules.h"
+#include "minigames/cards/CardTweens.h"
 
 namespace quillory {
 namespace {
@@ -114,6 +115,18 @@ TEST(CardRulesTest, TheShuffleSpreadsTheCardsEvenlyRoundTheRingAndSpinsItHalfATu
   EXPECT_FLOAT_EQ(SpinAngle(0, 3, 12), 90);
   EXPECT_FLOAT_EQ(SpinAngle(1, 0, 12), 180);
   EXPECT_FLOAT_EQ(SpinAngle(0.5f, 6, 12), 270);
+}
+
+TEST(CardRulesTest, ASlidCardDrawsBackOvershootsAndSettlesWhereItWasSent) {
+  const struct {
+    float time;
+    float low;
+    float high;
+  } cases[] = {{0, 0, 0}, {0.1f, -0.1f, -0.01f}, {0.5f, 0.5f, 0.5f}, {0.9f, 1.01f, 1.1f}, {1, 1, 1}, {2, 1, 1}};
+  for (const auto& [time, low, high] : cases) {
+    EXPECT_GE(InOutBack(time), low - 1e-6f) << time;
+    EXPECT_LE(InOutBack(time), high + 1e-6f) << time;
+  }
 }
 
 }  // namespace

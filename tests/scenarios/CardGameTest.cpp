@@ -3,6 +3,7 @@
 #include "core/hints/Hint.h"
 #include "core/hints/HintCanvas.h"
 #include "core/panels/UICanvases.h"
+#include "engine/render/Camera.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -165,6 +166,8 @@ TEST_F(CardGameTest, TheCardsPlayedToTheEndWinLoseAndDrawTheStakeOnce) {
     EXPECT_FALSE(IsHudShown());
     EXPECT_TRUE(Ui().cardPanel->IsActive());
     Hi_LowCardManager& cards = Cards();
+    Frames();
+    EXPECT_EQ(Camera::Live(), cards.camObj->Find<Camera>()) << "the table's own camera";
     EXPECT_NE(cards.cardType, CardType::Spades);
     ASSERT_EQ(cards.allCards.size(), 12);
     ASSERT_EQ(cards.selectedNumber.size(), 12);

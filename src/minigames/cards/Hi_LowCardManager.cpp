@@ -8,6 +8,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
 #include "minigames/MiniGameUIManager.h"
+#include "minigames/cards/CardTweens.h"
 #include "minigames/cards/ShuffleManager.h"
 
 namespace quillory {
@@ -89,7 +90,7 @@ Routine Hi_LowCardManager::Deal() {
 }
 
 void Hi_LowCardManager::AnimateCard(Transform& handAnchor, CardPriority& cardPriority) {
-  Tween::Move(*this, cardPriority.transform, handAnchor.Position(), duration).Eased(Ease::InOutQuad);
+  MoveInOutBack(*this, cardPriority.transform, handAnchor.Position(), duration);
 }
 
 Tween Hi_LowCardManager::DrawCard(CardPriority& card, Transform& turnPoint, Vec3 turnTo) {
@@ -105,7 +106,7 @@ Tween Hi_LowCardManager::DrawCard(CardPriority& card, Transform& turnPoint, Vec3
       .Append(Tween::Move(*this, moved, turnPoint.Position(), duration).Eased(Ease::InOutQuad))
       .Join(turn.Eased(Ease::OutBack))
       .Join(Tween::Scale(*this, moved, kDrawScale, kDrawScaleSeconds).Eased(Ease::OutBack))
-      .Append(Tween::Scale(*this, moved, 1.f, kDrawScaleSeconds).Eased(Ease::InOutQuad))
+      .Append(ScaleInOutBack(*this, moved, 1, kDrawScaleSeconds))
       .On(moved);
 }
 
@@ -173,16 +174,16 @@ void Hi_LowCardManager::PopAndDiscard(CardPriority* winner, CardPriority& player
   CardPriority& under = winner == &opponentCard ? opponentCard : playerCard;
   CardPriority& over = &under == &playerCard ? opponentCard : playerCard;
   if (!winner) {
-    Tween::Move(*this, under.transform, first, duration).Eased(Ease::InOutQuad);
-    Tween::Move(*this, over.transform, second, duration).Eased(Ease::InOutQuad);
+    MoveInOutBack(*this, under.transform, first, duration);
+    MoveInOutBack(*this, over.transform, second, duration);
     return;
   }
   ShowBorder(*winner);
   Sequence(*this)
-      .Append(Tween::Scale(*this, winner->transform, popUpScale, kPopSeconds).Eased(Ease::InOutQuad))
-      .Append(Tween::Scale(*this, winner->transform, 1.f, kPopSeconds).Eased(Ease::InOutQuad))
-      .Append(Tween::Move(*this, under.transform, first, duration).Eased(Ease::InOutQuad))
-      .Append(Tween::Move(*this, over.transform, second, duration).Eased(Ease::InOutQuad))
+      .Append(ScaleInOutBack(*this, winner->transform, popUpScale, kPopSeconds))
+      .Append(ScaleInOutBack(*this, winner->transform, 1, kPopSeconds))
+      .Append(MoveInOutBack(*this, under.transform, first, duration))
+      .Append(MoveInOutBack(*this, over.transform, second, duration))
       .On(winner->transform);
 }
 

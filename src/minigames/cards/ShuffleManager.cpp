@@ -5,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/tween/Sequence.h"
 #include "minigames/cards/CardRules.h"
+#include "minigames/cards/CardTweens.h"
 #include "minigames/cards/Hi_LowCardManager.h"
 
 namespace quillory {
@@ -75,7 +76,7 @@ Routine ShuffleManager::Shuffle() {
     Sequence(*this)
         .Append(Tween::LocalMove(*this, card, card.LocalPosition() + kUp * (liftAmount * kGatherLift), kRiseSeconds)
                     .Eased(Ease::OutQuad))
-        .Append(Tween::LocalMove(*this, card, StartOf(*cards[i]), returnDuration).Eased(Ease::InOutQuad))
+        .Append(LocalMoveInOutBack(*this, card, StartOf(*cards[i]), returnDuration))
         .Join(Tween::LocalRotate(*this, card, Euler(kFlat, 0, 0), kGatherTurnSeconds).Eased(Ease::OutBack));
     if (i + 1 < count) co_await Seconds(stagger * kGatherStagger);
   }
