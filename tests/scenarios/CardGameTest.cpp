@@ -194,6 +194,7 @@ TEST_F(CardGameTest, TheCardsPlayedToTheEndWinLoseAndDrawTheStakeOnce) {
         SetScreenSize({width, 720});
         Wait(0.1);
         EXPECT_THAT(LayoutFaults(), IsEmpty()) << width;
+        Screenshot("cards-dealt-" + std::to_string(width));
       }
       SetScreenSize({1280, 720});
     }
@@ -329,6 +330,25 @@ TEST_F(CardGameTest, LeavingAtAnyMomentStopsTheGameAndTheNextOneStartsFresh) {
   const Played played = PlayToTheEnd();
   EXPECT_EQ(played.playerRanks.size(), 6);
   EXPECT_LE(played.tissueChanges, 1);
+  Press(Ui().drawPanel->IsActive()  ? "DrawPanel/Leave"
+        : Ui().winPanel->IsActive() ? "WinPanel/Leave"
+                                    : "LosePanel/Leave");
+  Wait(0.3);
+
+  // The game quit in the middle of a deal: the fee stays paid, the stake stays, and the hall is as ever.
+  PrefsManager::playerCash = 2;
+  const int before = PrefsManager::currency;
+  StartCards(12);
+  ASSERT_TRUE(WaitUntil([&] { return Cards().currentCardCount >= 3; }, 6));
+  Restart();
+  Wait(1.5);
+  EXPECT_EQ(PrefsManager::playerCash, 0);
+  EXPECT_EQ(PrefsManager::currency, before);
+  EXPECT_TRUE(Player().object.IsActive());
+  EXPECT_FALSE(GameConstants::isPlayingMiniGame.Get());
+  EXPECT_FALSE(Cards().objToEnable->IsActive());
+  StartCards(5);
+  EXPECT_TRUE(WaitUntil([&] { return Cards().IsWaitingForTurn(); }, 6));
 }
 
 }  // namespace
