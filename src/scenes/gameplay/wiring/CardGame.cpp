@@ -56,7 +56,7 @@ const CardsSO& Catalogue() {
       AllCards entry{.cardType = suit};
       for (const int rank : kRanksDealtFirst) {
         entry.cards.emplace_back("Card", [rank, suit](SceneObject& card) {
-          card.Add<MeshRenderer>(CardTable::DealtCard(rank, static_cast<CardSuit>(suit))).castsShadow = false;
+          card.Add<MeshRenderer>(CardTable::DealtCard(rank, static_cast<CardSuit>(suit)));
           card.Add<CardPriority>().cardPriority = rank;
           card.transform.SetLocalRotation(Euler(90, 0, 0));
         });
