@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "art/Palette.h"
+#include "art/cards/CardFaces.h"
+#include "engine/render/Png.h"
+#include "engine/storage/Files.h"
+
+namespace quillory {
+namespace {
+
+constexpr CardSuit kSuits[] = {CardSuit::Clubs, CardSuit::Diamonds, CardSuit::Hearts, CardSuit::Spades};
+
+/// Of the pixels that are neither paper nor nearly grey, the share that are more red than blue.
+float RedShare(const Bitmap& face) {
+  int coloured = 0, red = 0;
+  for (const Rgba8 pixel : face.pixels) {
+    const int spread = std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b});
+    if (pixel.r + pixel.g + pixel.b > 600 || (spread < 40 && pixel.r > 90)) continue;
+    ++coloured;
+    if (pixel.r > pixel.b + 60) ++red;
+  }
+  return coloured ? float(red) / float(coloured) : 0;
+}
+
+TEST(PlayingCardTest, EveryCardOfTheDeckHasAFaceOfItsOwnInItsSuitsColourAndTheSameBack) {
+  std::set<TexturePtr> faces;
+  std::set<std::string> pictures;
+  for (const CardSuit suit : kSuits) {
+    for (int rank = 2; rank <= kAce; ++rank) {
+      const Shape card = PlayingCard(rank, suit);
+      ASSERT_EQ(card.Parts().size(), 3);
+      const TexturePtr face = card.Parts()[0].material->texture;
+      EXPECT_EQ(face, CardFace(rank, suit));
+      EXPECT_EQ(card.Parts()[1].material->texture, CardBack());
+      faces.insert(face);
+      const Bitmap picture = face->Paint();
+      ASSERT_EQ(Int2(picture.width, picture.height), face->size);
+      pictures.emplace(reinterpret_cast<const char*>(picture.pixels.data()), picture.pixels.size() * sizeof(Rgba8));
+      if (IsRed(suit)) {
+        EXPECT_GT(RedShare(picture), rank >= kJack && rank < kAce ? 0.7f : 0.9f) << rank << " of " << int(suit);
+      } else {
+        EXPECT_LT(RedShare(picture), rank >= kJack && rank < kAce ? 0.6f : 0.02f) << rank << " of " << int(suit);
+      }
+    }
+  }
+  EXPECT_EQ(faces.size(), 52);
+  EXPECT_EQ(pictures.size(), 52);
+  EXPECT_EQ(CardFace(1, CardSuit::Hearts), CardFace(kAce, CardSuit::Hearts));
+  EXPECT_THROW(CardFace(15, CardSuit::Hearts), std::out_of_range);
+  EXPECT_THROW(CardFace(0, CardSuit::Hearts), std::out_of_range);
+}
+
+TEST(PlayingCardTest, LaidDownItShowsItsFaceUpOrItsBackAndItsTrianglesFaceTheWayTheyAreShaded) {
+  for (const float pitch : {90.f, -90.f}) {
+    const Shape card = PlayingCard(7, CardSuit::Clubs).Turned(pitch, 0, 0);
+    const Bounds bounds = card.Measure();
+    EXPECT_NEAR(bounds.max.y - bounds.min.y, kCardSize.z, 1e-5f);
+    EXPECT_NEAR(bounds.max.z - bounds.min.z, kCardSize.y, 1e-5f);
+    for (const Shape::Part& part : card.Parts()) {
+      const Mesh& mesh = part.mesh;
+      for (size_t first = 0; first < mesh.indices.size(); first += 3) {
+        const auto [a, b, c] = mesh.Corners(first);
+        const Vec3 shaded = mesh.vertices[mesh.indices[first]].normal;
+        EXPECT_GT(glm::dot(glm::cross(b - a, c - a), shaded), 0);
+      }
+    }
+    const Vec3 faceNormal = card.Parts()[0].mesh.vertices[0].normal;
+    EXPECT_NEAR(faceNormal.y, pitch > 0 ? 1 : -1, 1e-5f) << "face";
+  }
+}
+
+TEST(PlayingCardTest, AStackGrowsWithItsCardsAndShowsOnlyBacks) {
+  const float low = CardStack(10).Measure().max.y;
+  const float high = CardStack(52).Measure().max.y;
+  EXPECT_NEAR(low, 10 * 0.0003f, 1e-4f);
+  EXPECT_NEAR(high, 52 * 0.0003f, 1e-4f);
+  for (const Shape::Part& part : CardStack(52).Parts()) {
+    if (part.material->texture) {
+      EXPECT_EQ(part.material->texture, CardBack());
+    }
+  }
+}
+
+/// A sheet of the whole deck and its back, to look at, where screenshots are wanted.
+TEST(PlayingCardTest, PaintsASheetOfTheDeck) {
+  const char* folder = std::getenv("QUILLORY_SCREENSHOTS");
+  if (!folder) GTEST_SKIP();
+  const Int2 cell = CardBack()->size + 4;
+  Bitmap sheet(cell.x * 14, cell.y * 4, Palette::kGreen);
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 14; ++column) {
+      const Bitmap face = column < 13 ? CardFace(column + 2, kSuits[row])->Paint() : CardBack()->Paint();
+      for (int y = 0; y < face.height; ++y) {
+        for (int x = 0; x < face.width; ++x) sheet.At(column * cell.x + x, (3 - row) * cell.y + y) = face.At(x, y);
+      }
+    }
+  }
+  EXPECT_TRUE(Files::Replace(std::filesystem::path(folder) / "card-deck.png", EncodePng(sheet)));
+}
+
+}  // namespace
+}  // namespace quillory
