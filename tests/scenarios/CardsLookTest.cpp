@@ -49,7 +49,11 @@ TEST_F(CardsLookTest, ARowOfCardsOnTheCardTableReadsFromTheStool) {
   }
   laid += PlayingCard(5, CardSuit::Clubs).Turned(-90, 0, 0).At(x, kCardSize.z / 2, -0.05f);
   laid += CardStack(40).Turned(0, 12, 0).At(0.1f, 0, 0.18f);
+
   cards.Add<MeshRenderer>(laid.ToModel());
+  // One half turned over, as a card is drawn: its back and its face both show.
+  cards.AddChild("Turning", {-0.1f, 0.05f, 0.1f}, Euler(0, 0, -60) * Euler(90, 0, 0))
+      .Add<MeshRenderer>(PlayingCard(9, CardSuit::Hearts).ToModel());
 
   // As a seated player leans over the table, and then close enough that a card is a quarter of the screen high.
   Environment& environment = *Root().FindInChildren<Environment>();

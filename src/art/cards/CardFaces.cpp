@@ -271,18 +271,28 @@ void PaintBack(Painter& painter) {
 
 }  // namespace
 
-TexturePtr CardFace(int rank, CardSuit suit) {
+TexturePtr CardSides(int rank, CardSuit suit) {
   if (rank < 1 || rank > kAce) throw std::out_of_range("no card of rank " + std::to_string(rank));
-  static std::array<TexturePtr, 4 * 13> faces;
+  static std::array<TexturePtr, 4 * 13> cards;
   static std::mutex guard;
   const std::scoped_lock lock(guard);
-  const int index = int(suit) * 13 + (rank == 1 ? kAce : rank) - 2;
-  TexturePtr& face = faces.at(index);
-  if (!face) {
-    const Int2 pixels(glm::round(kCardFaceSize * kCardPixelsPerMillimetre));
-    face = std::make_shared<Texture>(pixels, [rank, suit] { return PaintFace(rank, suit); });
+  TexturePtr& sides = cards.at(size_t(int(suit) * 13 + (rank == 1 ? kAce : rank) - 2));
+  if (!sides) {
+    const Int2 face(glm::round(kCardFaceSize * kCardPixelsPerMillimetre));
+    sides = std::make_shared<Texture>(Int2(2 * face.x, face.y), [rank, suit, face] {
+      static const Bitmap back = CardBack()->Paint();
+      const Bitmap front = PaintFace(rank, suit);
+      Bitmap both(2 * face.x, face.y);
+      for (int y = 0; y < face.y; ++y) {
+        for (int x = 0; x < face.x; ++x) {
+          both.At(x, y) = front.At(x, y);
+          both.At(face.x + x, y) = back.At(x, y);
+        }
+      }
+      return both;
+    });
   }
-  return face;
+  return sides;
 }
 
 TexturePtr CardBack() {

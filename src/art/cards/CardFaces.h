@@ -11,9 +11,10 @@ inline constexpr Vec2 kCardFaceSize{63, 88};
 /// Texture pixels in a millimetre: 252 x 352 a face, crisp on a card a quarter of the screen high.
 inline constexpr float kCardPixelsPerMillimetre = 4;
 
-/// The same texture for the same card. Ranks outside 1 to 14 throw.
-TexturePtr CardFace(int rank, CardSuit suit);
-/// One for all the cards.
+/// The face in the left half and the back in the right, so that a card is one draw. The same texture for the same
+/// card; ranks outside 1 to 14 throw.
+TexturePtr CardSides(int rank, CardSuit suit);
+/// The back alone, for a stack whose faces are never seen.
 TexturePtr CardBack();
 
 }  // namespace quillory

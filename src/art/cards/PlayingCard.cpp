@@ -4,9 +4,9 @@
 #include <map>
 #include <mutex>
 
-#include "art/Palette.h"
 #include "art/cards/CardFaces.h"
 #include "art/textures/Patterns.h"
+#include "engine/math/Rect.h"
 
 namespace quillory {
 namespace {
@@ -45,11 +45,11 @@ void AddTriangle(Mesh& mesh, uint32_t a, uint32_t b, uint32_t c, Vec3 normal) {
 
 /// A flat side `z` from the middle, seen from `normal`'s side. The back's picture is mirrored so that it reads
 /// the right way round from behind.
-Mesh Side(const Outline& outline, Vec2 size, float z, Vec3 normal) {
+Mesh Side(const Outline& outline, Vec2 size, float z, Vec3 normal, const Rect& picture) {
   Mesh mesh;
   const float across = normal.z < 0 ? 1 : -1;
   const auto add = [&](Vec2 at) {
-    mesh.vertices.push_back({Vec3(at, z), normal, {0.5f + across * at.x / size.x, 0.5f + at.y / size.y}});
+    mesh.vertices.push_back({Vec3(at, z), normal, picture.At({0.5f + across * at.x / size.x, 0.5f + at.y / size.y})});
   };
   add({0, 0});
   for (const Vec2& point : outline.points) add(point);
@@ -59,12 +59,12 @@ Mesh Side(const Outline& outline, Vec2 size, float z, Vec3 normal) {
 }
 
 /// The thin white band round the card.
-Mesh Rim(const Outline& outline, float thickness) {
+Mesh Rim(const Outline& outline, float thickness, Vec2 paper) {
   Mesh mesh;
   const auto count = uint32_t(outline.points.size());
   for (uint32_t i = 0; i < count; ++i) {
     for (const float z : {-thickness / 2, thickness / 2}) {
-      mesh.vertices.push_back({Vec3(outline.points[i], z), Vec3(outline.normals[i], 0)});
+      mesh.vertices.push_back({Vec3(outline.points[i], z), Vec3(outline.normals[i], 0), paper});
     }
   }
   for (uint32_t i = 0; i < count; ++i) {
@@ -78,34 +78,42 @@ Mesh Rim(const Outline& outline, float thickness) {
 
 MaterialPtr Printed(const TexturePtr& texture) { return std::make_shared<Material>(Material{.texture = texture}); }
 
-const MaterialPtr& BackMaterial() {
-  static const MaterialPtr back = Printed(CardBack());
+/// Where a side's picture lies in its texture, and a spot of plain paper in its border for the rim.
+struct Printing {
+  MaterialPtr material;
+  Rect face;
+  Rect back;
+  Vec2 paper;
+};
+
+const Printing& BackOnly() {
+  static const Printing back{Printed(CardBack()), {{0, 0}, {1, 1}}, {{0, 0}, {1, 1}}, {0.02f, 0.5f}};
   return back;
 }
 
-const MaterialPtr& FaceMaterial(int rank, CardSuit suit) {
-  static std::map<TexturePtr, MaterialPtr> known;
+const Printing& BothSides(int rank, CardSuit suit) {
+  static std::map<TexturePtr, Printing> known;
   static std::mutex guard;
   const std::scoped_lock lock(guard);
-  const TexturePtr face = CardFace(rank, suit);
-  MaterialPtr& material = known[face];
-  if (!material) material = Printed(face);
-  return material;
+  const TexturePtr sides = CardSides(rank, suit);
+  Printing& printing = known[sides];
+  if (!printing.material) printing = {Printed(sides), {{0, 0}, {0.5f, 1}}, {{0.5f, 0}, {1, 1}}, {0.51f, 0.5f}};
+  return printing;
 }
 
-/// A slab of `size`, with `face` towards -z and the back towards +z.
-Shape Slab(Vec3 size, const MaterialPtr& face) {
+/// A slab of `size`, with the face towards -z and the back towards +z.
+Shape Slab(Vec3 size, const Printing& printing) {
   const Vec2 flat(size.x, size.y);
   const Outline outline = RoundedOutline(flat);
-  const Shape front = Shape(Side(outline, flat, -size.z / 2, -kForward)).MadeOf(face);
-  const Shape back = Shape(Side(outline, flat, size.z / 2, kForward)).MadeOf(BackMaterial());
-  return (front + back + Shape(Rim(outline, size.z)).Painted(Lerp(Palette::kPorcelain, Palette::kCream, 0.3f)))
-      .Glossy(kGloss);
+  Mesh mesh = Side(outline, flat, -size.z / 2, -kForward, printing.face);
+  mesh.Append(Side(outline, flat, size.z / 2, kForward, printing.back));
+  mesh.Append(Rim(outline, size.z, printing.paper));
+  return Shape(std::move(mesh)).MadeOf(printing.material).Glossy(kGloss);
 }
 
 }  // namespace
 
-Shape PlayingCard(int rank, CardSuit suit) { return Slab(kCardSize, FaceMaterial(rank, suit)); }
+Shape PlayingCard(int rank, CardSuit suit) { return Slab(kCardSize, BothSides(rank, suit)); }
 
 Shape CardStack(int count) {
   // Layers of a few cards each keep a whole deck to a few hundred triangles; each lies a little askew.
@@ -117,7 +125,7 @@ Shape CardStack(int count) {
   for (int layer = 0; layer < layers; ++layer) {
     const float yaw = (Scatter(layer, 7) - 0.5f) * 7;
     const Vec2 shift = (Vec2(Scatter(layer, 8), Scatter(layer, 9)) - 0.5f) * 0.003f;
-    const Shape card = Slab({kCardSize.x, kCardSize.y, layerThickness}, BackMaterial()).Turned(-90, 0, 0);
+    const Shape card = Slab({kCardSize.x, kCardSize.y, layerThickness}, BackOnly()).Turned(-90, 0, 0);
     stack += card.Turned(0, yaw, 0).At(shift.x, layerThickness * (float(layer) + 0.5f), shift.y);
   }
   return stack;

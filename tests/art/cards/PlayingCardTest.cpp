@@ -26,32 +26,48 @@ float RedShare(const Bitmap& face) {
   return coloured ? float(red) / float(coloured) : 0;
 }
 
-TEST(PlayingCardTest, EveryCardOfTheDeckHasAFaceOfItsOwnInItsSuitsColourAndTheSameBack) {
-  std::set<TexturePtr> faces;
-  std::set<std::string> pictures;
+/// The left half of a card's texture.
+Bitmap FaceOf(const Bitmap& sides) {
+  Bitmap face(sides.width / 2, sides.height);
+  for (int y = 0; y < face.height; ++y) {
+    for (int x = 0; x < face.width; ++x) face.At(x, y) = sides.At(x, y);
+  }
+  return face;
+}
+
+TEST(PlayingCardTest, EveryCardOfTheDeckIsOneDrawWithAFaceOfItsOwnInItsSuitsColourAndTheSameBack) {
+  const Bitmap back = CardBack()->Paint();
+  std::set<TexturePtr> textures;
+  std::set<std::string> faces;
   for (const CardSuit suit : kSuits) {
     for (int rank = 2; rank <= kAce; ++rank) {
       const Shape card = PlayingCard(rank, suit);
-      ASSERT_EQ(card.Parts().size(), 3);
-      const TexturePtr face = card.Parts()[0].material->texture;
-      EXPECT_EQ(face, CardFace(rank, suit));
-      EXPECT_EQ(card.Parts()[1].material->texture, CardBack());
-      faces.insert(face);
-      const Bitmap picture = face->Paint();
-      ASSERT_EQ(Int2(picture.width, picture.height), face->size);
-      pictures.emplace(reinterpret_cast<const char*>(picture.pixels.data()), picture.pixels.size() * sizeof(Rgba8));
+      ASSERT_EQ(card.Parts().size(), 1);
+      const TexturePtr sides = card.Parts()[0].material->texture;
+      EXPECT_EQ(sides, CardSides(rank, suit));
+      textures.insert(sides);
+      const Bitmap picture = sides->Paint();
+      ASSERT_EQ(Int2(picture.width, picture.height), sides->size);
+      ASSERT_EQ(Int2(picture.width, picture.height), Int2(2 * back.width, back.height));
+      for (const int x : {0, back.width / 3, back.width / 2, back.width - 1}) {
+        for (const int y : {0, back.height / 2, back.height - 1})
+          ASSERT_EQ(picture.At(back.width + x, y), back.At(x, y));
+      }
+      const Bitmap face = FaceOf(picture);
+      faces.emplace(reinterpret_cast<const char*>(face.pixels.data()), face.pixels.size() * sizeof(Rgba8));
+      const bool isCourt = rank >= kJack && rank < kAce;
       if (IsRed(suit)) {
-        EXPECT_GT(RedShare(picture), rank >= kJack && rank < kAce ? 0.7f : 0.9f) << rank << " of " << int(suit);
+        EXPECT_GT(RedShare(face), isCourt ? 0.7f : 0.9f) << rank << " of " << int(suit);
       } else {
-        EXPECT_LT(RedShare(picture), rank >= kJack && rank < kAce ? 0.6f : 0.02f) << rank << " of " << int(suit);
+        EXPECT_LT(RedShare(face), isCourt ? 0.6f : 0.02f) << rank << " of " << int(suit);
       }
     }
   }
+  EXPECT_EQ(textures.size(), 52);
   EXPECT_EQ(faces.size(), 52);
-  EXPECT_EQ(pictures.size(), 52);
-  EXPECT_EQ(CardFace(1, CardSuit::Hearts), CardFace(kAce, CardSuit::Hearts));
-  EXPECT_THROW(CardFace(15, CardSuit::Hearts), std::out_of_range);
-  EXPECT_THROW(CardFace(0, CardSuit::Hearts), std::out_of_range);
+  EXPECT_EQ(CardSides(1, CardSuit::Hearts), CardSides(kAce, CardSuit::Hearts));
+  EXPECT_THROW(CardSides(15, CardSuit::Hearts), std::out_of_range);
+  EXPECT_THROW(CardSides(0, CardSuit::Hearts), std::out_of_range);
 }
 
 TEST(PlayingCardTest, LaidDownItShowsItsFaceUpOrItsBackAndItsTrianglesFaceTheWayTheyAreShaded) {
@@ -68,8 +84,10 @@ TEST(PlayingCardTest, LaidDownItShowsItsFaceUpOrItsBackAndItsTrianglesFaceTheWay
         EXPECT_GT(glm::dot(glm::cross(b - a, c - a), shaded), 0);
       }
     }
-    const Vec3 faceNormal = card.Parts()[0].mesh.vertices[0].normal;
-    EXPECT_NEAR(faceNormal.y, pitch > 0 ? 1 : -1, 1e-5f) << "face";
+    // The face's vertices come first, and its picture is the left half.
+    const Vertex& face = card.Parts()[0].mesh.vertices[0];
+    EXPECT_LE(face.uv.x, 0.5f);
+    EXPECT_NEAR(face.normal.y, pitch > 0 ? 1 : -1, 1e-5f);
   }
 }
 
@@ -93,7 +111,7 @@ TEST(PlayingCardTest, PaintsASheetOfTheDeck) {
   Bitmap sheet(cell.x * 14, cell.y * 4, Palette::kGreen);
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 14; ++column) {
-      const Bitmap face = column < 13 ? CardFace(column + 2, kSuits[row])->Paint() : CardBack()->Paint();
+      const Bitmap face = column < 13 ? FaceOf(CardSides(column + 2, kSuits[row])->Paint()) : CardBack()->Paint();
       for (int y = 0; y < face.height; ++y) {
         for (int x = 0; x < face.width; ++x) sheet.At(column * cell.x + x, (3 - row) * cell.y + y) = face.At(x, y);
       }
