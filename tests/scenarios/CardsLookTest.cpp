@@ -28,7 +28,7 @@ class CardsLookTest : public PlayTest {
   }
 };
 
-TEST_F(CardsLookTest, ARowOfCardsOnTheCardTableReadsFromTheStool) {
+TEST_F(CardsLookTest, ARowOfCardsOnTheCardTableReadsByDayAndByNight) {
   Frames();
   SetScreenSize({1280, 720});
   SceneObject& table = CardTable();
@@ -41,19 +41,19 @@ TEST_F(CardsLookTest, ARowOfCardsOnTheCardTableReadsFromTheStool) {
   const std::pair<int, CardSuit> row[] = {
       {kAce, CardSuit::Spades},  {2, CardSuit::Hearts},      {7, CardSuit::Clubs},       {10, CardSuit::Diamonds},
       {kJack, CardSuit::Hearts}, {kQueen, CardSuit::Spades}, {kKing, CardSuit::Diamonds}};
-  Shape laid;
+  // Each card is an object of its own, as the game moves them.
+  const auto lay = [&](const Shape& card, Vec3 at, Quat rotation) {
+    cards.AddChild("Card", at, rotation).Add<MeshRenderer>(card.ToModel());
+  };
   float x = -0.252f;
   for (const auto& [rank, suit] : row) {
-    laid += PlayingCard(rank, suit).Turned(90, 0, 0).At(x, kCardSize.z / 2, -0.05f);
+    lay(PlayingCard(rank, suit), {x, kCardSize.z / 2, -0.05f}, Euler(90, 0, 0));
     x += 0.072f;
   }
-  laid += PlayingCard(5, CardSuit::Clubs).Turned(-90, 0, 0).At(x, kCardSize.z / 2, -0.05f);
-  laid += CardStack(40).Turned(0, 12, 0).At(0.1f, 0, 0.18f);
-
-  cards.Add<MeshRenderer>(laid.ToModel());
+  lay(PlayingCard(5, CardSuit::Clubs), {x, kCardSize.z / 2, -0.05f}, Euler(-90, 0, 0));
+  lay(CardStack(40), {0.1f, 0, 0.18f}, Euler(0, 12, 0));
   // One half turned over, as a card is drawn: its back and its face both show.
-  cards.AddChild("Turning", {-0.1f, 0.05f, 0.1f}, Euler(0, 0, -60) * Euler(90, 0, 0))
-      .Add<MeshRenderer>(PlayingCard(9, CardSuit::Hearts).ToModel());
+  lay(PlayingCard(9, CardSuit::Hearts), {-0.1f, 0.05f, 0.1f}, Euler(0, 0, -60) * Euler(90, 0, 0));
 
   // As a seated player leans over the table, and then close enough that a card is a quarter of the screen high.
   Environment& environment = *Root().FindInChildren<Environment>();
