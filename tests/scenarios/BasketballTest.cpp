@@ -113,6 +113,26 @@ TEST_F(BasketballTest, AThrowThatLooksUpToTwoDegreesHigherOrLowerStillScores) {
   }
 }
 
+TEST_F(BasketballTest, OnlyABallThatDropsIntoTheNetIsABasket) {
+  ServedWith();
+  const struct {
+    const char* how;
+    float start;  ///< Metres over the ring's middle.
+    float upwards;
+    double seconds;
+    bool scores;
+  } cases[] = {{"up through the net from under it, before it falls back", -0.6f, 4, 0.15, false},
+               {"down through the ring", 0.6f, 0, 0.8, true}};
+  for (const auto& [how, start, upwards, seconds, scores] : cases) {
+    SCOPED_TRACE(how);
+    Named("Basketball/Swish").SetActive(false);
+    Ball().transform.SetPosition(Rim() + kUp * start);
+    Ball().object.Get<RigidBody>().SetVelocity(kUp * upwards);
+    Wait(seconds);
+    EXPECT_EQ(Scored(), scores);
+  }
+}
+
 TEST_F(BasketballTest, TheBallCanBeTakenAgainTwoSecondsAfterTheThrow) {
   ServedWith();
   GoToTheBall();
@@ -130,6 +150,22 @@ TEST_F(BasketballTest, TheBallCanBeTakenAgainTwoSecondsAfterTheThrow) {
   GoToTheBall();
   TapAction();
   EXPECT_TRUE(Manager().IsHeld()) << "where it came to rest";
+}
+
+TEST_F(BasketballTest, AnArrestWithTheBallInHandLetsItGoAndTheRayComesBack) {
+  ServedWith();
+  GoToTheBall();
+  TapAction();
+  GameConstants::caughtReason = CaughtReason::NotInCell;
+  Patrol().ArrestPlayer();
+  WaitForTheCaughtPanel();
+  Press("CaughtPanel/Close");
+  Wait(3);
+  EXPECT_FALSE(Manager().IsHeld());
+  EXPECT_FALSE(GameConstants::isBasketBallInHand.Get());
+  GoToTheBall();
+  TapAction();
+  EXPECT_TRUE(Manager().IsHeld());
 }
 
 TEST_F(BasketballTest, HandsThatHoldTheToolTakeNoBall) {

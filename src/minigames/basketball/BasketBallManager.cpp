@@ -8,6 +8,7 @@
 #include "core/state/GameConstants.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Button.h"
 
 namespace quillory {
 namespace {
@@ -31,6 +32,10 @@ void BasketBallManager::OnStart() {
   ballRb = ball->FindInChildren<RigidBody>();
   col = ball->FindInChildren<Collider>();
   GameConstants::isBasketBallInHand = false;
+}
+
+void BasketBallManager::OnFrame() {
+  if (IsHeld() && !Registry().GameplayCanvas->actionBttn->interactable) UnsetBall();
 }
 
 bool BasketBallManager::IsHeld() const { return ball && ball->Parent() == &ballPoint->object; }

@@ -49,6 +49,8 @@ class BasketBallManager : public MiniGames {
 
  private:
   void OnStart() override;
+  /// Lets go of a held ball whose throw the HUD has lost, as at an arrest, so that the ray comes back on.
+  void OnFrame() override;
   Task ReArm();
 
   Ref<RigidBody> ballRb;
