@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "minigames/MinigamesManager.h"
+#include "minigames/basketball/BallBounce.h"
 #include "minigames/basketball/BasketBallManager.h"
 #include "minigames/basketball/BasketballInteractable.h"
 #include "minigames/basketball/NetCollider.h"
@@ -48,6 +49,7 @@ SceneObject& BuildBall(SceneObject& parent, Vec3 place) {
   body.angularDrag = kRollingDrag;
   auto& solid = ball.Add<SphereCollider>(kBallRadius);
   solid.bounciness = kBounciness;
+  ball.Add<BallBounce>().body = body;
   AddInteractionPoint<BasketballInteractable>(ball).raycastDetectionLength = kReach;
   return ball;
 }
