@@ -122,13 +122,13 @@ void AddHitSparks(SceneObject& object) {
 }
 
 void AddSwish(SceneObject& object) {
-  ParticleStyle stars = Sparks(22, {0.07f, 0.15f}, {1.2f, 2.6f});
+  ParticleStyle stars = Sparks(30, {0.1f, 0.2f}, {1.5f, 3});
   stars.radius = 0.25f;
   stars.coneDegrees = 180;
   stars.life = {0.5f, 0.9f};
   object.Add<ParticleEmitter>(stars);
   static const MeshPtr kSlip = MeshOf(Box({1, 0.55f, 0.02f}, 0).Glowing(0.6f));
-  ParticleStyle slips = Chunks(kSlip, 24, {0.04f, 0.07f}, {1, 2.5f});
+  ParticleStyle slips = Chunks(kSlip, 36, {0.05f, 0.08f}, {1.2f, 2.8f});
   slips.radius = 0.25f;
   slips.coneDegrees = 70;
   slips.gravity = 3;

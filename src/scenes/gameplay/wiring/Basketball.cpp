@@ -20,8 +20,8 @@
 namespace quillory {
 namespace {
 
-/// Where the ball lies at the start: on the court, beside the free-throw circle, in metres from the spot.
-constexpr Vec3 kBesideTheSpot{0.9f, 0, 0.5f};
+/// Where the ball lies at the start, in metres from the free-throw spot: in the blue key, where it stands out.
+constexpr Vec3 kBesideTheSpot{0.6f, 0, -1};
 /// From the eyes: low in the middle, as if in both hands, under the basket while the player aims. Off to one side,
 /// it would fly wide of where he looks.
 constexpr Vec3 kHoldPoint{0, -0.4f, 0.8f};
