@@ -11,12 +11,14 @@
 #include "minigames/MinigamesInteractable.h"
 #include "minigames/MinigamesManager.h"
 #include "minigames/cups/BallCupSwapManager.h"
+#include "minigames/gym/GymManager.h"
 #include "prison/inmates/PrisonerController.h"
 #include "prison/inmates/PrisonersManager.h"
 #include "prison/trade/PrisonerInteractable.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/panels/MinigamePanels.h"
 #include "scenes/gameplay/wiring/CupsGame.h"
+#include "scenes/gameplay/wiring/GymGame.h"
 #include "scenes/gameplay/wiring/Interaction.h"
 
 namespace quillory {
@@ -79,8 +81,9 @@ MinigamesManager& BuildMinigames(SceneObject& root, ReferenceManager& registry, 
 
   BallCupSwapManager& cups = BuildCupsGame(games, hall.games.cups, ui, *registry.PlayerController->playerCam);
   manager.cupSwapManager = cups;
+  manager.gymManager = BuildGymGame(games, hall.gym, ui, *registry.PlayerController->playerCam);
   // By game type; the incliner takes the fourth.
-  manager.allMinigames = {{}, {}, cups, {}};
+  manager.allMinigames = {{}, {}, cups, manager.gymManager};
   AddGamePoints(*registry.PrisonersManager);
   return manager;
 }
