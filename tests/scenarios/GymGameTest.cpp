@@ -112,6 +112,12 @@ TEST_F(GymGameTest, TheInclinerTrainsForTenEnergyAndEveryHitRaisesTheMaximumOnce
   // Not pressing: the ring starts over, and no press is used.
   Wait(0.6);
   Screenshot("gym-ring-grows");
+  for (const int width : {960, 1680}) {
+    SetScreenSize({width, 720});
+    Frames();
+    EXPECT_THAT(LayoutFaults(), IsEmpty()) << width;
+  }
+  SetScreenSize({1280, 720});
   const float growing = Gym().RingScale();
   ASSERT_TRUE(WaitUntil([&] { return Gym().RingScale() < growing; }, 3));
   EXPECT_EQ(Gym().totalTurns, 3);
@@ -154,6 +160,7 @@ TEST_F(GymGameTest, TheInclinerTrainsForTenEnergyAndEveryHitRaisesTheMaximumOnce
   Wait(0.3);
   ExpectBackInTheHall();
   Wait(1);
+  Screenshot("gym-back-in-the-hall");
   EXPECT_EQ(PrefsManager::additionalEnergy, 30) << "once";
   EXPECT_EQ(PrefsManager::currentEnergy, 20);
 
