@@ -209,13 +209,16 @@ TEST_F(GymGameTest, LeavingAtAnyMomentGainsNothingAndTheNextWorkoutStartsAfresh)
   const float ringSeconds = 1.6f;
   const struct {
     std::string moment;
-    int hitsFirst;
+    std::vector<bool> pressesOnTheGoal;
     double wait;
-  } moments[] = {{"as the first ring grows", 0, 0.5}, {"just after a hit", 1, 0.1}, {"as the ring restarts", 2, 0.6}};
-  for (const auto& [moment, hitsFirst, wait] : moments) {
+  } moments[] = {{"as the first ring grows", {}, 0.5},
+                 {"just after a hit", {true}, 0.1},
+                 {"just after a miss, in the red", {true, false}, 0.1},
+                 {"as the ring restarts", {true, true}, 0.6}};
+  for (const auto& [moment, pressesOnTheGoal, wait] : moments) {
     SCOPED_TRACE(moment);
     StartWorkout();
-    for (int hit = 0; hit < hitsFirst; ++hit) PressRing(true);
+    for (const bool onTheGoal : pressesOnTheGoal) PressRing(onTheGoal);
     Wait(wait);
     const float clock = Game().DayManager->timeOfDay;
     Press("GymSet/Leave");
