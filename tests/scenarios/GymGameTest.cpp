@@ -108,9 +108,10 @@ TEST_F(GymGameTest, TheInclinerTrainsForTenEnergyAndEveryHitRaisesTheMaximumOnce
   EXPECT_TRUE(Gym().PlayerObj->IsActive());
   for (const Ref<SceneObject>& dumbbell : Gym().dumbells) EXPECT_TRUE(dumbbell->IsWithin(*Gym().PlayerObj));
   EXPECT_EQ(Gym().totalTurns, 3) << "the first workout is the scene's warm-up";
+  EXPECT_EQ(GoalScale(), Gym().iconStartScale.x);
 
   // Not pressing: the ring starts over, and no press is used.
-  Wait(0.6);
+  Wait(0.2);
   Screenshot("gym-ring-grows");
   for (const int width : {960, 1680}) {
     SetScreenSize({width, 720});

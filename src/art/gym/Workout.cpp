@@ -93,7 +93,6 @@ AnimationClip ReadyClip(const Physique& physique) {
 AnimationClip PressClip(const Physique& physique) {
   return AnimationClip(1.2f)
       .AddPose(0, Pressing(physique, 0))
-      .AddPose(0.1f, Pressing(physique, -0.05f))
       .AddPose(0.45f, Pressing(physique, 1))
       .AddPose(0.7f, Pressing(physique, 1))
       .AddPose(1.2f, Pressing(physique, 0));

@@ -170,6 +170,7 @@ GymManager& BuildGymGame(SceneObject& parent, const GymCorner& gym, MiniGameUIMa
 
   if (!ui.fullScreenVfx) AddFullScreenEffect(ui);
   LayOutRings(ui);
+  ui.goalObj->transform.SetLocalScale(game.iconStartScale);
   AddGameHud(set, ui, "Press as the rings meet");
   set.SetActive(false);
 
