@@ -30,6 +30,8 @@ class GymGameTest : public LunchScenario {
       ServeLunch(prefs);
       prefs.SetFloat(PrefsManager::currentEnergy.key, energy);
       prefs.SetInt(PrefsManager::additionalEnergy.key, 0);
+      prefs.SetInt(PrefsManager::currency.key, 7);
+      prefs.SetFloat(PrefsManager::playerCash.key, 3);
     });
     Game().GuardManager->isGuardOffDebug = true;
     Wait(1.5);
@@ -109,6 +111,7 @@ TEST_F(GymGameTest, TheInclinerTrainsForTenEnergyAndEveryHitRaisesTheMaximumOnce
   for (const Ref<SceneObject>& dumbbell : Gym().dumbells) EXPECT_TRUE(dumbbell->IsWithin(*Gym().PlayerObj));
   EXPECT_EQ(Gym().totalTurns, 3) << "the first workout is the scene's warm-up";
   EXPECT_EQ(GoalScale(), Gym().iconStartScale.x);
+  const float clock = Game().DayManager->timeOfDay;
 
   // Not pressing: the ring starts over, and no press is used.
   Wait(0.2);
@@ -144,6 +147,7 @@ TEST_F(GymGameTest, TheInclinerTrainsForTenEnergyAndEveryHitRaisesTheMaximumOnce
     }
   }
   ASSERT_TRUE(WaitUntil([&] { return Ui().maxEnergyPanel->IsActive(); }, 3));
+  EXPECT_EQ(Game().DayManager->timeOfDay, clock) << "the clock stands still through a workout";
   EXPECT_EQ(Ui().energyGainedTMP->Text(), "+030");
   EXPECT_EQ(PrefsManager::additionalEnergy, 30);
   EXPECT_EQ(PrefsManager::maxEnergy, maxBefore + 30);
@@ -164,6 +168,8 @@ TEST_F(GymGameTest, TheInclinerTrainsForTenEnergyAndEveryHitRaisesTheMaximumOnce
   Screenshot("gym-back-in-the-hall");
   EXPECT_EQ(PrefsManager::additionalEnergy, 30) << "once";
   EXPECT_EQ(PrefsManager::currentEnergy, 20);
+  EXPECT_EQ(PrefsManager::currency, 7) << "no stake";
+  EXPECT_EQ(PrefsManager::playerCash, 3) << "no fee";
 
   // Every later workout has five presses; five misses gain nothing.
   StartWorkout();
@@ -202,6 +208,8 @@ TEST_F(GymGameTest, TheInclinerTrainsForTenEnergyAndEveryHitRaisesTheMaximumOnce
   EXPECT_FALSE(GameConstants::isPlayingMiniGame.Get());
   EXPECT_EQ(RegularHint(), "Need minimum 10 energy to Train");
   EXPECT_EQ(PrefsManager::currentEnergy, 9.5f);
+  EXPECT_EQ(PrefsManager::currency, 7);
+  EXPECT_EQ(PrefsManager::playerCash, 3);
 }
 
 TEST_F(GymGameTest, LeavingAtAnyMomentGainsNothingAndTheNextWorkoutStartsAfresh) {
