@@ -15,6 +15,9 @@
 #include "minigames/MinigamesManager.h"
 #include "minigames/cards/CardRules.h"
 #include "minigames/cards/Hi_LowCardManager.h"
+#include "minigames/gym/GymManager.h"
+#include "minigames/gym/GymRules.h"
+#include "prison/energy/EnergyManager.h"
 
 namespace quillory {
 namespace {
@@ -120,10 +123,20 @@ void MiniGameUIManager::BetLose(int amount) const {
   PrefsManager::currency = PrefsManager::currency - amount;
 }
 
+void MiniGameUIManager::GymButton() const {
+  if (MinigamesManager::Instance && MinigamesManager::Instance->gymManager) {
+    MinigamesManager::Instance->gymManager->ButtonPressed();
+  }
+}
+
 void MiniGameUIManager::GymGameEnd(int energyGained) const {
-  SetText(energyGainedTMP, "+" + std::to_string(energyGained));
+  Show(fullScreenVfx, false);
   Show(gymPanel, false);
-  Show(energyGained > 0 ? maxEnergyPanel : maxEnergyFailPanel, true);
+  if (energyGained <= 0) return Show(maxEnergyFailPanel, true);
+  Show(maxEnergyPanel, true);
+  PrefsManager::additionalEnergy = PrefsManager::additionalEnergy + energyGained;
+  Registry().EnergyManager->OnlySetEnergy();
+  SetText(energyGainedTMP, EnergyGainedText(energyGained));
 }
 
 void MiniGameUIManager::YourTurnCards() {

@@ -100,6 +100,9 @@ class MiniGameUIManager : public Component {
   /// The cards' your-turn button.
   static void YourTurnCards();
 
+  /// The gym's press button.
+  void GymButton() const;
+  /// The gym's result: a gain raises the maximum energy and shows it; none shows the failure.
   void GymGameEnd(int energyGained) const;
   void SetPointTMP(int playerPoints, int opponentPoints) const;
   void ResetCardGame() const;

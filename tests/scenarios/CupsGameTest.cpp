@@ -249,7 +249,7 @@ TEST_F(CupsGameTest, TheOtherResultPanelsHoldOnEveryScreenAndLeaveToTheHall) {
     EXPECT_FALSE(Named(name).IsActive());
     EXPECT_TRUE(Player().object.IsActive());
   }
-  EXPECT_EQ(Ui().energyGainedTMP->Text(), "+0");
+  EXPECT_EQ(Ui().energyGainedTMP->Text(), "+05") << "a gain of nothing leaves the figure alone";
   EXPECT_EQ(PrefsManager::currency, 10);
 
   // The other games' controls, as those games will show them; leaving hides them with the rest.

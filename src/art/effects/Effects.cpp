@@ -121,6 +121,23 @@ void AddHitSparks(SceneObject& object) {
   object.Add<ParticleEmitter>(Sparks(12, {0.08f, 0.18f}, {2.5f, 4.5f}));
 }
 
+void AddSwish(SceneObject& object) {
+  ParticleStyle stars = Sparks(30, {0.1f, 0.2f}, {1.5f, 3});
+  stars.radius = 0.25f;
+  stars.coneDegrees = 180;
+  stars.life = {0.5f, 0.9f};
+  object.Add<ParticleEmitter>(stars);
+  static const MeshPtr kSlip = MeshOf(Box({1, 0.55f, 0.02f}, 0).Glowing(0.6f));
+  ParticleStyle slips = Chunks(kSlip, 36, {0.05f, 0.08f}, {1.2f, 2.8f});
+  slips.radius = 0.25f;
+  slips.coneDegrees = 70;
+  slips.gravity = 3;
+  slips.drag = 2;
+  slips.life = {0.8f, 1.3f};
+  slips.colors = {kOrange, kYellow, kWhite};
+  object.Add<ParticleEmitter>(slips);
+}
+
 void AddGlint(SceneObject& object) {
   ParticleStyle glint = Sparks(3, {0.07f, 0.13f}, 0.05f);
   glint.rate = 5;

@@ -14,6 +14,8 @@ void AddExplosion(SceneObject& object);
 void AddConfetti(SceneObject& object);
 /// Where a blow lands.
 void AddHitSparks(SceneObject& object);
+/// A ring of stars and orange slips that bursts from a basket's ring, about a metre across.
+void AddSwish(SceneObject& object);
 /// Stars that twinkle round a small thing, for as long as it is shown.
 void AddGlint(SceneObject& object);
 

@@ -11,6 +11,7 @@
 #include "scenes/gameplay/rooms/Yard.h"
 #include "scenes/gameplay/rooms/hall/LunchHall.h"
 #include "scenes/gameplay/tunnel/Underground.h"
+#include "scenes/gameplay/wiring/Basketball.h"
 #include "scenes/gameplay/wiring/Boss.h"
 #include "scenes/gameplay/wiring/Carpet.h"
 #include "scenes/gameplay/wiring/Chef.h"
@@ -86,6 +87,7 @@ void BuildGamePlay(SceneObject& root) {
   std::ranges::copy(registry.PrisonersManager->allPrisonerControllers, guests.inmates.begin());
   BuildLunch(root, registry, rooms, hall, lunchFixtures, guests);
   BuildMinigames(root, registry, hall);
+  BuildBasketball(root, registry, hall);
   BuildTutorial(root, registry, rooms);
 }
 

@@ -96,7 +96,8 @@ TEST(PlayingCardTest, AStackGrowsWithItsCardsAndShowsOnlyBacks) {
   const float high = CardStack(52).Measure().max.y;
   EXPECT_NEAR(low, 10 * 0.0003f, 1e-4f);
   EXPECT_NEAR(high, 52 * 0.0003f, 1e-4f);
-  for (const Shape::Part& part : CardStack(52).Parts()) {
+  const Shape stack = CardStack(52);
+  for (const Shape::Part& part : stack.Parts()) {
     if (part.material->texture) {
       EXPECT_EQ(part.material->texture, CardBack());
     }

@@ -37,7 +37,7 @@ TEST(RecipesTest, EveryEffectIsCleanItsOwnAndBeginsAndEndsInSilence) {
         ItemGrab,     ItemPlace,      DirtGrab,  DirtPour,       ToiletFlush,    Blast,         ChestOpen, Panting,
         EnergyRefill, Munching,       SodaCan,   VendingMachine, Slap,           Ouch,          KnockOut,  WeightLift,
         CardRiffle,   CardDeal,       CupSlide,  CupLift,        BallCatch,      BallThrow,     BallSwish, BallBounce,
-        Footstep,     TypewriterTick, ShutterUp, ShutterDown,    BlockUnlock}) {
+        Footstep,     TypewriterTick, ShutterUp, ShutterDown,    BlockUnlock,    RepHit,        RepMiss}) {
     SCOPED_TRACE(seen.size());
     const Sound sound = recipe();
     ExpectClean(sound);

@@ -22,6 +22,16 @@ Sound WeightLift() {
   return Mastered(lift.Add(Voice({105, 135, 125}, kUh, kUh, 0.24f, 0.4f).LowPass(2500), 0.03f));
 }
 
+Sound RepHit() {
+  Sound ring = Chimes({79, 86}, 0.07f, 0.2f);
+  return Mastered(ring.Add(Clang(880, 0.03f), 0, 0.25f).Reverb(0.5f, 0.12f));
+}
+
+Sound RepMiss() {
+  Sound clunk = Thud(90, 0.08f) + Clang(260, 0.03f).Gain(0.3f);
+  return Mastered(clunk.Add(Voice({150, 110, 90}, kUh, kUh, 0.35f, 0.35f).LowPass(1800), 0.04f, 0.7f));
+}
+
 Sound CardRiffle() {
   constexpr int kCards = 14;
   Sound riffle;

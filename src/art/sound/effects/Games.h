@@ -6,6 +6,9 @@
 namespace quillory::sounds {
 
 Sound WeightLift();
+/// A bright double ring for a rep on the beat, and a dull clunk with a groan for one off it.
+Sound RepHit();
+Sound RepMiss();
 Sound CardRiffle();
 Sound CardDeal();
 Sound CupSlide();

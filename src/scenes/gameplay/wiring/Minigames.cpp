@@ -12,6 +12,7 @@
 #include "minigames/MinigamesManager.h"
 #include "minigames/cards/Hi_LowCardManager.h"
 #include "minigames/cups/BallCupSwapManager.h"
+#include "minigames/gym/GymManager.h"
 #include "prison/inmates/PrisonerController.h"
 #include "prison/inmates/PrisonersManager.h"
 #include "prison/trade/PrisonerInteractable.h"
@@ -19,6 +20,7 @@
 #include "scenes/gameplay/panels/MinigamePanels.h"
 #include "scenes/gameplay/wiring/CardGame.h"
 #include "scenes/gameplay/wiring/CupsGame.h"
+#include "scenes/gameplay/wiring/GymGame.h"
 #include "scenes/gameplay/wiring/Interaction.h"
 
 namespace quillory {
@@ -81,10 +83,11 @@ MinigamesManager& BuildMinigames(SceneObject& root, ReferenceManager& registry, 
 
   BallCupSwapManager& cups = BuildCupsGame(games, hall.games.cups, ui, *registry.PlayerController->playerCam);
   manager.cupSwapManager = cups;
+  manager.gymManager = BuildGymGame(games, hall.gym, ui, *registry.PlayerController->playerCam);
   // By game type; the incliner takes the fourth.
   Hi_LowCardManager& cards = BuildCardGame(games, hall.games.cards, ui, *registry.PlayerController->playerCam);
   manager.hilowCardManager = cards;
-  manager.allMinigames = {cards, {}, cups, {}};
+  manager.allMinigames = {cards, {}, cups, manager.gymManager};
   AddGamePoints(*registry.PrisonersManager);
   return manager;
 }
