@@ -198,7 +198,10 @@ void Hi_LowCardManager::ShowBorder(CardPriority& card) {
 }
 
 void Hi_LowCardManager::React(TrickWinner winner) const {
-  if (!prisoner_Animator || winner == TrickWinner::Nobody) return;
+  if (winner == TrickWinner::Nobody) return;
+  const SoundEffect& sound = winner == TrickWinner::Player ? pointWonSFX : pointLostSFX;
+  if (sound.audioSource) SoundManager::PlaySound(*sound.audioSource, sound.audioClip, sound.volume);
+  if (!prisoner_Animator) return;
   prisoner_Animator->SetTrigger(winner == TrickWinner::Opponent ? "Win" : "Lose");
 }
 

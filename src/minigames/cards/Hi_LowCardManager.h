@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/sound/SoundEffect.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "minigames/IMinigameState.h"
@@ -25,6 +26,8 @@ class Hi_LowCardManager : public MiniGames, public IMinigameState {
   Link<Transform> parentTransform;  ///< Where the deck is made.
   Template cardBorderVfx;           ///< Shown on the card that takes a trick.
   Ref<Animator> prisoner_Animator;  ///< The inmate across the table: "Win" when he takes a trick, "Lose" when not.
+  SoundEffect pointWonSFX;          ///< As the player takes a trick.
+  SoundEffect pointLostSFX;         ///< As the inmate does.
 
   // Table points.
   Link<Transform> playerstartPoint;  ///< Where each hand is laid.

@@ -6,7 +6,10 @@
 #include "art/people/Cast.h"
 #include "art/people/Person.h"
 #include "art/people/clips/Clips.h"
+#include "art/sound/Sound.h"
+#include "art/sound/effects/Games.h"
 #include "art/ui/Widgets.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/Label.h"
@@ -121,6 +124,12 @@ void PlaceControls(SceneObject& set, const MiniGameUIManager& ui) {
   }
 }
 
+SoundEffect AddSound(SceneObject& holder, const char* name, Sound (*recipe)(), float volume) {
+  auto& source = holder.AddChild(name).Add<AudioSource>();
+  source.pitchSpread = 0.03f;
+  return {source, MakeClip(name, recipe), volume};
+}
+
 Transform& Point(SceneObject& set, const std::string& name, Vec3 at) { return set.AddChild(name, at).transform; }
 
 }  // namespace
@@ -156,6 +165,8 @@ Hi_LowCardManager& BuildCardGame(SceneObject& parent, const GameTableSpots& tabl
   shuffle.cardManager = game;
   game.shuffleManager = shuffle;
   game.prisoner_Animator = SeatOpponent(set, *table.opponentSpot);
+  game.pointWonSFX = AddSound(holder, "TrickWon", sounds::TrickWon, 0.6f);
+  game.pointLostSFX = AddSound(holder, "TrickLost", sounds::TrickLost, 0.55f);
 
   SceneObject& view = set.AddChild("Camera", kEye, LookRotation(kLooksAt - kEye));
   auto& camera = view.Add<Camera>();
