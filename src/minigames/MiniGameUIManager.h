@@ -97,6 +97,10 @@ class MiniGameUIManager : public Component {
   void BetWon(int amount) const;
   void BetLose(int amount) const;
 
+  /// The slap duel's button.
+  void YourTurn() const;
+  void PlayerSlap() const;
+
   /// The gym's press button.
   void GymButton() const;
   /// The gym's result: a gain raises the maximum energy and shows it; none shows the failure.

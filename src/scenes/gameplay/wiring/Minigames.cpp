@@ -12,6 +12,7 @@
 #include "minigames/MinigamesManager.h"
 #include "minigames/cups/BallCupSwapManager.h"
 #include "minigames/gym/GymManager.h"
+#include "minigames/slap/SlapGameManager.h"
 #include "prison/inmates/PrisonerController.h"
 #include "prison/inmates/PrisonersManager.h"
 #include "prison/trade/PrisonerInteractable.h"
@@ -20,6 +21,7 @@
 #include "scenes/gameplay/wiring/CupsGame.h"
 #include "scenes/gameplay/wiring/GymGame.h"
 #include "scenes/gameplay/wiring/Interaction.h"
+#include "scenes/gameplay/wiring/SlapGame.h"
 
 namespace quillory {
 namespace {
@@ -47,7 +49,7 @@ struct Choice {
 void AddChoices(MiniGameUIManager& ui) {
   const Choice choices[] = {{MinigameType::ShuffleCups, "Cups", CupGame::CupsPicture(), true},
                             {MinigameType::HiLowCard, "Cards", CupGame::CardsPicture(), false},
-                            {MinigameType::SlapGame, "Slap", CupGame::SlapPicture(), false}};
+                            {MinigameType::SlapGame, "Slap", CupGame::SlapPicture(), true}};
   for (const Choice& each : choices) {
     Button& button = AddGameChoice(ui, each.picture, each.name);
     auto& info = button.object.Add<MinigamesInfo>();
@@ -84,6 +86,8 @@ MinigamesManager& BuildMinigames(SceneObject& root, ReferenceManager& registry, 
   manager.gymManager = BuildGymGame(games, hall.gym, ui, *registry.PlayerController->playerCam);
   // By game type; the incliner takes the fourth.
   manager.allMinigames = {{}, {}, cups, manager.gymManager};
+  manager.allMinigames[1] = manager.slapGameManager =
+      BuildSlapGame(games, hall.games.slap, ui, *registry.PlayerController->playerCam);
   AddGamePoints(*registry.PrisonersManager);
   return manager;
 }
