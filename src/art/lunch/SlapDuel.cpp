@@ -59,7 +59,8 @@ Posture Hit(float snap) {
 }
 
 Posture Limp(float gone) {
-  Posture posture({0.02f * gone, -0.06f - 0.16f * gone, -0.08f * gone}, {-14 * gone, 6 * gone, 0});
+  // The legs stay nearly straight, so that he lies flat once he is down.
+  Posture posture({0.02f * gone, -0.06f + 0.03f * gone, -0.02f * gone}, {-6 * gone, 6 * gone, 0});
   posture.Turn(Bone::Spine, {-10 * gone, 10 * gone, 6 * gone})
       .Turn(Bone::Chest, {-12 * gone, 12 * gone, 4 * gone})
       .Turn(Bone::Neck, {-10 * gone, 20 * gone, 14 * gone})

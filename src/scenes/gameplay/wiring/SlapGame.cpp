@@ -27,8 +27,8 @@ using namespace Palette;
 // sign beside him.
 constexpr Vec3 kOpponentAt{1.7f, 0, -0.95f};
 constexpr Vec3 kPlayerAt{1.7f, 0, -1.8f};  ///< Within a palm's reach of him.
-constexpr Vec3 kEye{2.4f, 1.8f, -3.0f};    ///< Behind the player's right shoulder.
-constexpr Vec3 kLooksAt{1.45f, 1.1f, -0.9f};
+constexpr Vec3 kEye{2.45f, 1.85f, -3.0f};  ///< Behind the player's right shoulder.
+constexpr Vec3 kLooksAt{1.5f, 1.05f, -0.8f};
 constexpr float kFieldOfView = 50;
 constexpr Vec3 kCheek = kOpponentAt + Vec3(0, 1.58f, -0.1f);  ///< Where the player's palm lands.
 constexpr float kFade = 0.12f;
@@ -37,8 +37,8 @@ constexpr float kFade = 0.12f;
 constexpr float kSweepEnd = 350;
 constexpr float kPass = 0.9f;
 constexpr float kRagdollKilograms = 70;
-constexpr Vec3 kKnockedBack{-60, 80, -90};  ///< Kilogram metres a second, in the inmate's own axes.
-constexpr Vec3 kToppled{-50, 0, 40};        ///< About his own axes: over backwards and to his left, in view.
+constexpr Vec3 kKnockedBack{-52, 25, -172};  ///< Kilogram metres a second, in the inmate's own axes.
+constexpr Vec3 kToppled{-44, 0, 13};         ///< About his own axes: over backwards and to his left, in view.
 
 Look Challenger() {
   Look look;
