@@ -151,11 +151,12 @@ TEST_F(SlapGameTest, TwoGoodSlapsKnockTheInmateOutAndWinTheStakeOnce) {
     SetScreenSize({width, 720});
     Wait(0.1);
     EXPECT_THAT(LayoutFaults(), IsEmpty()) << width;
+    Screenshot("slap-needle-sweeps-" + std::to_string(width));
   }
   SetScreenSize({1280, 720});
 
   SlapInTheMiddle();
-  Wait(0.3);
+  Wait(0.65);
   Screenshot("slap-player-slaps");
   EXPECT_FALSE(Ui().slapButton->object.IsActive()) << "hidden after use";
   ExpectSlapDealt(100, Ui().opponentHealthTxt, Ui().opponentPowerSlider);

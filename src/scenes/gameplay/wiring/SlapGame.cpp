@@ -23,12 +23,12 @@ namespace {
 using namespace Palette;
 
 // In the set, whose origin is on the floor under the table's middle and whose z points from the player to the table.
-// The two stand on the clear floor past the table's end, so that the inmate falls back on the tiles, the table and its
-// sign beside him.
-constexpr Vec3 kOpponentAt{1.7f, 0, -0.95f};
-constexpr Vec3 kPlayerAt{1.7f, 0, -1.8f};  ///< Within a palm's reach of him.
-constexpr Vec3 kEye{2.45f, 1.85f, -3.0f};  ///< Behind the player's right shoulder.
-constexpr Vec3 kLooksAt{1.5f, 1.05f, -0.8f};
+// The two stand on the clear floor between the slap table's end and the cards' table, so that the inmate falls back on
+// the tiles, the slap table and its sign beside him, and the guard's post by the counter out of view.
+constexpr Vec3 kOpponentAt{-1.8f, 0, -0.95f};
+constexpr Vec3 kPlayerAt{-1.8f, 0, -1.8f};  ///< Within a palm's reach of him.
+constexpr Vec3 kEye{-1.05f, 1.85f, -3.0f};  ///< Behind the player's right shoulder.
+constexpr Vec3 kLooksAt{-1.75f, 1.05f, -0.8f};
 constexpr float kFieldOfView = 50;
 constexpr Vec3 kCheek = kOpponentAt + Vec3(0, 1.58f, -0.1f);  ///< Where the player's palm lands.
 constexpr float kFade = 0.12f;
