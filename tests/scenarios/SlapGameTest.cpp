@@ -168,6 +168,9 @@ TEST_F(SlapGameTest, TwoGoodSlapsKnockTheInmateOutAndWinTheStakeOnce) {
   ASSERT_TRUE(WaitUntil([&] { return !Duel().isPlayerTurn; }, 4));
   EXPECT_FALSE(Duel().playerAnimator->object.IsActive()) << "the player's figure steps out of his view";
   EXPECT_FALSE(Ui().slapButton->object.IsActive());
+  ASSERT_TRUE(WaitUntil([&] { return Duel().prisonerAnimator->StateName() == "Slap"; }, 10)) << "he swings";
+  Wait(0.25);
+  Screenshot("slap-inmate-swings");
   WaitForTheInmatesSlap(100);
   EXPECT_EQ(std::abs(Duel().needleXPos), 350);
   EXPECT_EQ(Shown(Ui().playerHealthTxt), 75);
@@ -185,10 +188,15 @@ TEST_F(SlapGameTest, TwoGoodSlapsKnockTheInmateOutAndWinTheStakeOnce) {
   Screenshot("slap-knockout");
   EXPECT_LT(Duel().ragdoll->transform.Up().y, standing - 0.5f) << "he falls";
   EXPECT_LT(Duel().ragdoll->transform.Position().y, 0.5f) << "to the floor";
-  ASSERT_TRUE(WaitUntil([&] { return PrefsManager::currency != 40; }, 2));
+  // Paid 3 s after the finishing slap, and the panel a second later.
+  Wait(0.9);
+  EXPECT_EQ(PrefsManager::currency, 40);
+  Wait(0.3);
   EXPECT_EQ(PrefsManager::currency, 48);
+  Wait(0.7);
   EXPECT_FALSE(Ui().winPanel->IsActive());
-  ASSERT_TRUE(WaitUntil([&] { return Ui().winPanel->IsActive(); }, 1.5));
+  Wait(0.3);
+  ASSERT_TRUE(Ui().winPanel->IsActive());
   EXPECT_EQ(Ui().winRewardTMP->Text(), "+8");
   EXPECT_FALSE(Duel().ragdoll->IsActive()) << "put back";
   Wait(0.4);
