@@ -40,6 +40,23 @@ constexpr float kRagdollKilograms = 70;
 constexpr Vec3 kKnockedBack{-52, 25, -172};  ///< Kilogram metres a second, in the inmate's own axes.
 constexpr Vec3 kToppled{-44, 0, 13};         ///< About his own axes: over backwards and to his left, in view.
 
+/// The line over the bar tells whose turn it is, while the duel's controls show.
+class TurnLine : public Component {
+ public:
+  Link<SlapGameManager> game;
+  Link<Label> line;
+  Link<SceneObject> controls;
+
+ private:
+  void OnFrame() override {
+    const char* text = !controls->IsActive() ? ""
+                       : !game->IsGameEnded  ? (game->isPlayerTurn ? "Slap in the green!" : "Brace yourself!")
+                       : game->GameResult()  ? "Down he goes!"
+                                             : "You're seeing stars!";
+    if (line->Text() != text) line->SetText(text);
+  }
+};
+
 Look Challenger() {
   Look look;
   look.physique = {.girth = 1.2f, .muscle = 0.75f, .belly = 0.2f, .shoulders = 1.25f};
@@ -106,6 +123,10 @@ void AddControls(SlapGameManager& game, SceneObject& set, MiniGameUIManager& ui)
   // Just over the bar, clear of the slap button.
   Label& advice = *set.FindChild("GameHud")->FindAllInChildren<Label>().back();
   advice.rect.At(Anchor::kBottom, {0, 92}, {420, 50});
+  auto& turns = advice.object.Add<TurnLine>();
+  turns.game = game;
+  turns.line = advice;
+  turns.controls = ui.slapGamePanel;
   ui.slapButton->onClick.Subscribe(ui, [&ui] { ui.PlayerSlap(); });
   game.needle = ui.needle;
   if (!ui.fullScreenVfx) {
