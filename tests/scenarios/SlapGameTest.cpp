@@ -243,9 +243,11 @@ TEST_F(SlapGameTest, WeakSlapsAgainstAHardStakeLoseItOnceAndTheNextDuelStartsWit
   EXPECT_EQ(PrefsManager::currency, 10);
   EXPECT_EQ(PrefsManager::playerCash, 5);
 
-  // After a loss the next duel begins with the player's turn, at full health.
+  // After a loss the next duel begins with the player's turn, and the bars read 100 whatever the healths' maxima.
+  Duel().playerMaxHealth = 150;
   StartSlap(5);
   ExpectFreshDuel();
+  EXPECT_EQ(Duel().playerHealth, 150);
   EXPECT_EQ(Ui().playerPowerSlider->Value(), 100);
 }
 
