@@ -17,6 +17,7 @@
 #include "minigames/cards/Hi_LowCardManager.h"
 #include "minigames/gym/GymManager.h"
 #include "minigames/gym/GymRules.h"
+#include "minigames/slap/SlapGameManager.h"
 #include "prison/energy/EnergyManager.h"
 
 namespace quillory {
@@ -129,6 +130,14 @@ void MiniGameUIManager::GymButton() const {
   }
 }
 
+void MiniGameUIManager::YourTurn() const { PlayerSlap(); }
+
+void MiniGameUIManager::PlayerSlap() const {
+  if (MinigamesManager::Instance && MinigamesManager::Instance->slapGameManager) {
+    MinigamesManager::Instance->slapGameManager->PlayerTurn();
+  }
+}
+
 void MiniGameUIManager::GymGameEnd(int energyGained) const {
   Show(fullScreenVfx, false);
   Show(gymPanel, false);
@@ -176,6 +185,7 @@ void MiniGameUIManager::ResetSlapGame() const {
   if (opponentPowerSlider) UpdateOpponentEnergy(opponentPowerSlider->Max());
   UpdateSlapButton(false);
   Show(slapGamePanel, false);
+  Show(fullScreenVfx, false);
 }
 
 void MiniGameUIManager::ActivateGymPanel() const { Show(gymPanel, true); }

@@ -99,6 +99,9 @@ class MiniGameUIManager : public Component {
 
   /// The cards' your-turn button.
   static void YourTurnCards();
+  /// The slap duel's button.
+  void YourTurn() const;
+  void PlayerSlap() const;
 
   /// The gym's press button.
   void GymButton() const;

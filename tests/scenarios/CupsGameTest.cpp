@@ -158,7 +158,6 @@ TEST_F(CupsGameTest, TheStakeSetsTheFeeThePaceAndWhetherThePlayerMayPlay) {
     EXPECT_THAT(LayoutFaults(), IsEmpty()) << width;
   }
   SetScreenSize({1280, 720});
-  EXPECT_FALSE(Named("GameSelectionPanel/Slap").Find<Button>()->interactable) << "not built yet";
   Press("GameSelectionPanel/Cups");
   Wait(0.3);
   EXPECT_EQ(Ui().gameNameTMP->Text(), "Cups");

@@ -1,5 +1,8 @@
 #include "scenes/gameplay/panels/MinigamePanels.h"
 
+#include <tuple>
+
+#include "art/Palette.h"
 #include "art/ui/Controls.h"
 #include "art/ui/Icons.h"
 #include "art/ui/Panel.h"
@@ -50,10 +53,12 @@ Canvas& AddControls(SceneObject& parent, std::string name) {
   return canvas;
 }
 
-Slider& AddHealth(SceneObject& parent, std::string name, Vec2 anchor, Vec2 offset, Ref<Label>& figure) {
+Slider& AddHealth(SceneObject& parent, std::string name, std::string_view whose, Vec2 anchor, Vec2 offset,
+                  Ref<Label>& figure) {
   SceneObject& row = AddRow(parent, {kFit, kFit}, 8);
   row.name = std::move(name);
   row.Find<UiRect>()->At(anchor, offset, {kFit, kFit});
+  AddHeading(row, whose, 30);
   Slider& health = AddSlider(row, 260);
   health.interactable = false;
   health.SetRange(0, 100);
@@ -65,14 +70,22 @@ Slider& AddHealth(SceneObject& parent, std::string name, Vec2 anchor, Vec2 offse
 /// The shells of the other games' controls, hidden, which those games fill and show.
 void AddGameControls(SceneObject& root, MiniGameUIManager& ui) {
   Canvas& slap = AddControls(root, "SlapGamePanel");
-  ui.playerPowerSlider = AddHealth(slap.object, "PlayerHealth", Anchor::kBottomLeft, {30, 30}, ui.playerHealthTxt);
-  ui.opponentPowerSlider = AddHealth(slap.object, "OpponentHealth", Anchor::kTop, {0, -30}, ui.opponentHealthTxt);
-  Image& gauge = AddSkin(slap.object, "Gauge", Skins::Track(), {420, 36});
-  gauge.rect.At(Anchor::kBottom, {0, 150}, gauge.rect.size);
-  ui.needle = AddSkin(gauge.object, "Needle", Skins::Knob(), {20, 56}).rect;
+  ui.playerPowerSlider =
+      AddHealth(slap.object, "PlayerHealth", "You", Anchor::kTopLeft, {30, -124}, ui.playerHealthTxt);
+  ui.opponentPowerSlider =
+      AddHealth(slap.object, "OpponentHealth", "Him", Anchor::kTopRight, {-30, -124}, ui.opponentHealthTxt);
+  // The needle's x is its distance from the middle; the bands show what each stretch of the bar deals.
+  Image& gauge = AddSkin(slap.object, "Gauge", Skins::Track(), {740, 44});
+  gauge.rect.At(Anchor::kBottom, {0, 50}, gauge.rect.size);
+  for (const auto& [name, width, color] :
+       {std::tuple{"Weak", 730.f, Palette::kRed}, std::tuple{"Average", 550.f, Palette::kYellow},
+        std::tuple{"Perfect", 60.f, Palette::kGreen}}) {
+    gauge.object.AddChild(name).Add<Image>(color).rect.Sized({width, 28});
+  }
+  ui.needle = AddSkin(gauge.object, "Needle", Skins::Knob(), {18, 70}).rect;
   Button& slapButton = AddRoundButton(slap.object, Icons::Hand(), Role::Danger, 120).button;
   slapButton.object.name = "Slap";
-  slapButton.rect.At(Anchor::kBottomRight, {-40, 40}, slapButton.rect.size);
+  slapButton.rect.At(Anchor::kBottomRight, {-40, 120}, slapButton.rect.size);
   slapButton.object.SetActive(false);
   ui.slapButton = slapButton;
   ui.slapGamePanel = slap.object;

@@ -13,6 +13,7 @@
 #include "minigames/cards/Hi_LowCardManager.h"
 #include "minigames/cups/BallCupSwapManager.h"
 #include "minigames/gym/GymManager.h"
+#include "minigames/slap/SlapGameManager.h"
 #include "prison/inmates/PrisonerController.h"
 #include "prison/inmates/PrisonersManager.h"
 #include "prison/trade/PrisonerInteractable.h"
@@ -22,6 +23,7 @@
 #include "scenes/gameplay/wiring/CupsGame.h"
 #include "scenes/gameplay/wiring/GymGame.h"
 #include "scenes/gameplay/wiring/Interaction.h"
+#include "scenes/gameplay/wiring/SlapGame.h"
 
 namespace quillory {
 namespace {
@@ -49,7 +51,7 @@ struct Choice {
 void AddChoices(MiniGameUIManager& ui) {
   const Choice choices[] = {{MinigameType::ShuffleCups, "Cups", CupGame::CupsPicture(), true},
                             {MinigameType::HiLowCard, "Cards", CupGame::CardsPicture(), true},
-                            {MinigameType::SlapGame, "Slap", CupGame::SlapPicture(), false}};
+                            {MinigameType::SlapGame, "Slap", CupGame::SlapPicture(), true}};
   for (const Choice& each : choices) {
     Button& button = AddGameChoice(ui, each.picture, each.name);
     auto& info = button.object.Add<MinigamesInfo>();
@@ -88,6 +90,8 @@ MinigamesManager& BuildMinigames(SceneObject& root, ReferenceManager& registry, 
   Hi_LowCardManager& cards = BuildCardGame(games, hall.games.cards, ui, *registry.PlayerController->playerCam);
   manager.hilowCardManager = cards;
   manager.allMinigames = {cards, {}, cups, manager.gymManager};
+  manager.allMinigames[1] = manager.slapGameManager =
+      BuildSlapGame(games, hall.games.slap, ui, *registry.PlayerController->playerCam);
   AddGamePoints(*registry.PrisonersManager);
   return manager;
 }
