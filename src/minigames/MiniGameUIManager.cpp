@@ -13,6 +13,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "minigames/MinigamesManager.h"
+#include "minigames/cards/CardRules.h"
+#include "minigames/cards/Hi_LowCardManager.h"
 #include "minigames/gym/GymManager.h"
 #include "minigames/gym/GymRules.h"
 #include "minigames/slap/SlapGameManager.h"
@@ -146,12 +148,19 @@ void MiniGameUIManager::GymGameEnd(int energyGained) const {
   SetText(energyGainedTMP, EnergyGainedText(energyGained));
 }
 
+void MiniGameUIManager::YourTurnCards() {
+  if (MinigamesManager::Instance && MinigamesManager::Instance->hilowCardManager) {
+    MinigamesManager::Instance->hilowCardManager->PlayerTurn();
+  }
+}
+
 void MiniGameUIManager::SetPointTMP(int playerPoints, int opponentPoints) const {
-  SetText(playerPointsTMP, std::to_string(playerPoints));
-  SetText(opponentPointsTMP, std::to_string(opponentPoints));
+  SetText(playerPointsTMP, PointText(playerPoints));
+  SetText(opponentPointsTMP, PointText(opponentPoints));
 }
 
 void MiniGameUIManager::ResetCardGame() const {
+  Show(uiparticles, true);
   SetPointTMP(0, 0);
   if (yourTurnBtn) yourTurnBtn->object.SetActive(false);
   Show(cardPanel, false);

@@ -97,6 +97,8 @@ class MiniGameUIManager : public Component {
   void BetWon(int amount) const;
   void BetLose(int amount) const;
 
+  /// The cards' your-turn button.
+  static void YourTurnCards();
   /// The slap duel's button.
   void YourTurn() const;
   void PlayerSlap() const;

@@ -158,7 +158,6 @@ TEST_F(CupsGameTest, TheStakeSetsTheFeeThePaceAndWhetherThePlayerMayPlay) {
     EXPECT_THAT(LayoutFaults(), IsEmpty()) << width;
   }
   SetScreenSize({1280, 720});
-  EXPECT_FALSE(Named("GameSelectionPanel/Cards").Find<Button>()->interactable) << "not built yet";
   Press("GameSelectionPanel/Cups");
   Wait(0.3);
   EXPECT_EQ(Ui().gameNameTMP->Text(), "Cups");
@@ -273,7 +272,7 @@ TEST_F(CupsGameTest, TheOtherResultPanelsHoldOnEveryScreenAndLeaveToTheHall) {
   ui.ActivateGymPanel();
   Wait(0.3);
   Screenshot("minigames-cards-and-gym-controls");
-  EXPECT_EQ(ui.playerPointsTMP->Text(), "2");
+  EXPECT_EQ(ui.playerPointsTMP->Text(), "02");
   EXPECT_THAT(LayoutFaults(), IsEmpty());
   ui.LeaveGames();
   Frames();

@@ -32,12 +32,13 @@ void ExpectClean(const Sound& sound) {
 TEST(RecipesTest, EveryEffectIsCleanItsOwnAndBeginsAndEndsInSilence) {
   std::set<std::vector<float>> seen;
   for (const auto recipe :
-       {ButtonTap,    SliderNotch,    LevelUp,   CarpetRoll,     CarpetUnroll,   DoorOpen,      DoorClose, DoorKnock,
-        WarningBell,  Punch,          Greeting,  BoxToss,        FurniturePlace, ObjectiveDone, Dig,       CoinGrab,
-        ItemGrab,     ItemPlace,      DirtGrab,  DirtPour,       ToiletFlush,    Blast,         ChestOpen, Panting,
-        EnergyRefill, Munching,       SodaCan,   VendingMachine, Slap,           Ouch,          KnockOut,  WeightLift,
-        CardRiffle,   CardDeal,       CupSlide,  CupLift,        BallCatch,      BallThrow,     BallSwish, BallBounce,
-        Footstep,     TypewriterTick, ShutterUp, ShutterDown,    BlockUnlock,    RepHit,        RepMiss}) {
+       {ButtonTap, SliderNotch, LevelUp,     CarpetRoll,   CarpetUnroll, DoorOpen,       DoorClose,
+        DoorKnock, WarningBell, Punch,       Greeting,     BoxToss,      FurniturePlace, ObjectiveDone,
+        Dig,       CoinGrab,    ItemGrab,    ItemPlace,    DirtGrab,     DirtPour,       ToiletFlush,
+        Blast,     ChestOpen,   Panting,     EnergyRefill, Munching,     SodaCan,        VendingMachine,
+        Slap,      Ouch,        KnockOut,    WeightLift,   CardRiffle,   CardDeal,       CupSlide,
+        CupLift,   BallCatch,   BallThrow,   BallSwish,    BallBounce,   Footstep,       TypewriterTick,
+        ShutterUp, ShutterDown, BlockUnlock, RepHit,       RepMiss,      TrickWon,       TrickLost}) {
     SCOPED_TRACE(seen.size());
     const Sound sound = recipe();
     ExpectClean(sound);

@@ -47,6 +47,16 @@ Sound CardDeal() {
   return Mastered(card.Add(CardFlick(2100) + WoodKnock(300, 0.01f).Gain(0.3f), 0.1f).LowPass(7000));
 }
 
+Sound TrickWon() {
+  Sound snap = CardFlick(2600).Gain(0.7f) + WoodKnock(420, 0.01f).Gain(0.4f);
+  return Mastered(snap.Add(Chimes({84, 88, 91}, 0.06f, 0.18f), 0.03f, 0.55f).Reverb(0.4f, 0.1f));
+}
+
+Sound TrickLost() {
+  Sound snap = CardFlick(1500) + WoodKnock(240, 0.02f).Gain(0.5f);
+  return Mastered(snap.Add(Chimes({76, 71}, 0.1f, 0.16f).LowPass(2400), 0.03f, 0.5f));
+}
+
 Sound CupSlide() {
   const Sound hollow = Noise(0.26f, 6).BandPass({620, 820, 700}, 9).Normalized(1).Faded(0.06f, 0.1f);
   return Mastered((hollow + Whoosh({1400, 2000}, 0.26f).Gain(0.35f)).Add(WoodKnock(560, 0.012f), 0.23f, 0.5f));

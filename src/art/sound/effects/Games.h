@@ -11,6 +11,10 @@ Sound RepHit();
 Sound RepMiss();
 Sound CardRiffle();
 Sound CardDeal();
+/// A card snapped down with a rising chime when the player takes a trick; a dull snap and a falling one when he loses
+/// it.
+Sound TrickWon();
+Sound TrickLost();
 Sound CupSlide();
 Sound CupLift();
 Sound BallCatch();

@@ -10,6 +10,7 @@
 #include "minigames/MinigamesInfo.h"
 #include "minigames/MinigamesInteractable.h"
 #include "minigames/MinigamesManager.h"
+#include "minigames/cards/Hi_LowCardManager.h"
 #include "minigames/cups/BallCupSwapManager.h"
 #include "minigames/gym/GymManager.h"
 #include "minigames/slap/SlapGameManager.h"
@@ -18,6 +19,7 @@
 #include "prison/trade/PrisonerInteractable.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/panels/MinigamePanels.h"
+#include "scenes/gameplay/wiring/CardGame.h"
 #include "scenes/gameplay/wiring/CupsGame.h"
 #include "scenes/gameplay/wiring/GymGame.h"
 #include "scenes/gameplay/wiring/Interaction.h"
@@ -48,7 +50,7 @@ struct Choice {
 
 void AddChoices(MiniGameUIManager& ui) {
   const Choice choices[] = {{MinigameType::ShuffleCups, "Cups", CupGame::CupsPicture(), true},
-                            {MinigameType::HiLowCard, "Cards", CupGame::CardsPicture(), false},
+                            {MinigameType::HiLowCard, "Cards", CupGame::CardsPicture(), true},
                             {MinigameType::SlapGame, "Slap", CupGame::SlapPicture(), true}};
   for (const Choice& each : choices) {
     Button& button = AddGameChoice(ui, each.picture, each.name);
@@ -85,7 +87,9 @@ MinigamesManager& BuildMinigames(SceneObject& root, ReferenceManager& registry, 
   manager.cupSwapManager = cups;
   manager.gymManager = BuildGymGame(games, hall.gym, ui, *registry.PlayerController->playerCam);
   // By game type; the incliner takes the fourth.
-  manager.allMinigames = {{}, {}, cups, manager.gymManager};
+  Hi_LowCardManager& cards = BuildCardGame(games, hall.games.cards, ui, *registry.PlayerController->playerCam);
+  manager.hilowCardManager = cards;
+  manager.allMinigames = {cards, {}, cups, manager.gymManager};
   manager.allMinigames[1] = manager.slapGameManager =
       BuildSlapGame(games, hall.games.slap, ui, *registry.PlayerController->playerCam);
   AddGamePoints(*registry.PrisonersManager);
