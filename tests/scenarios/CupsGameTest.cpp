@@ -212,6 +212,9 @@ TEST_F(CupsGameTest, TheStakeSetsTheFeeThePaceAndWhetherThePlayerMayPlay) {
   Wait(0.2);
   EXPECT_FALSE(Ui().selectionPanel->IsActive());
   LookAt(*SeatedInmate().miniGameInteractableObj->Find<MinigamesInteractable>());
+  EXPECT_EQ(RegularHint(), "Interact with Prisoners to play Minigames");
+  Wait(3);
+  EXPECT_FALSE(Game().UICanvases->hintCanvas->regularHint->hintCanvasGO->IsActive()) << "the hint goes by itself";
 
   // Lunch ends with the choice open: it closes, and the look works again.
   TapAction();

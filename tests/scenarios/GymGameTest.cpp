@@ -101,6 +101,8 @@ TEST_F(GymGameTest, TheInclinerTrainsForTenEnergyAndEveryHitRaisesTheMaximumOnce
   LookAt(incliner);
   EXPECT_EQ(RegularHint(), "Interact with Incliner to Train and Increase Max Energy");
   Screenshot("gym-incliner");
+  Wait(3);
+  EXPECT_FALSE(Game().UICanvases->hintCanvas->regularHint->hintCanvasGO->IsActive()) << "the hint goes by itself";
   TapAction();
   Wait(0.2);
   ASSERT_TRUE(GameConstants::isPlayingMiniGame.Get());
