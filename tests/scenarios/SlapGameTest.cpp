@@ -167,6 +167,10 @@ TEST_F(SlapGameTest, TwoGoodSlapsKnockTheInmateOutAndWinTheStakeOnce) {
   // His turn on an easy stake: the needle goes out to a weak spot, and he deals 25.
   ASSERT_TRUE(WaitUntil([&] { return !Duel().isPlayerTurn; }, 4));
   EXPECT_FALSE(Duel().playerAnimator->object.IsActive()) << "the player's figure steps out of his view";
+  // He thinks, then the needle goes to his spot in the time of one pass.
+  EXPECT_TRUE(WaitUntil([&] { return Duel().playerHealth < 100; },
+                        Duel().opponentReactionDelay + Duel().needleMoveDuration + 0.1))
+      << "thought for " << Duel().opponentReactionDelay;
   EXPECT_FALSE(Ui().slapButton->object.IsActive());
   ASSERT_TRUE(WaitUntil([&] { return Duel().prisonerAnimator->StateName() == "Slap"; }, 10)) << "he swings";
   Wait(0.25);

@@ -83,8 +83,7 @@ void SlapGameManager::MoveNeedle() {
   needle->transform.SetLocalPosition(startPoint);
   currentNeedleTween = Tween::LocalMove(*this, needle->transform, endPoint, needleMoveDuration)
                            .Eased(Ease::InOutSine)
-                           .Looped(tweenLoops, Loop::Yoyo)
-                           .OnPass([this] { ++sweepPasses; });
+                           .Looped(tweenLoops, Loop::Yoyo);
 }
 
 Tween SlapGameManager::MoveNeedleSpecificPos(float x) {
@@ -169,9 +168,7 @@ Routine SlapGameManager::ChangeTurn() {
 }
 
 Routine SlapGameManager::PrisonerAim() {
-  // The sweep finishes the pass that it is on, and the needle then goes where the inmate aims.
-  const int passes = sweepPasses;
-  co_await Until([this, passes] { return sweepPasses != passes || !currentNeedleTween.IsRunning(); });
+  // The sweep stops, and the needle goes where the inmate aims in the time of one pass.
   PauseNeedleTween();
   const Tween aim = MoveNeedleSpecificPos(target);
   co_await aim;

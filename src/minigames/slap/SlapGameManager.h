@@ -120,8 +120,7 @@ class SlapGameManager : public MiniGames, public IMinigameState {
 
   RoutineSlot steps;
   RoutineSlot fall;
-  bool hasSlapped = false;
-  int sweepPasses = 0;  ///< This turn's slap is taken.
+  bool hasSlapped = false;  ///< This turn's slap is taken.
   Vec3 ragdollRest{0};
   Quat ragdollRestRotation;
 };
