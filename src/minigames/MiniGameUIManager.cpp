@@ -23,6 +23,8 @@
 namespace quillory {
 namespace {
 
+constexpr float kDuelOpeningHealth = 100;
+
 void Show(const Ref<SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
@@ -181,8 +183,9 @@ void MiniGameUIManager::UpdatePlayerEnergy(float value) const {
 }
 
 void MiniGameUIManager::ResetSlapGame() const {
-  if (playerPowerSlider) UpdatePlayerEnergy(playerPowerSlider->Max());
-  if (opponentPowerSlider) UpdateOpponentEnergy(opponentPowerSlider->Max());
+  // Whatever the maxima, a duel opens at 100 on both sides.
+  UpdatePlayerEnergy(kDuelOpeningHealth);
+  UpdateOpponentEnergy(kDuelOpeningHealth);
   UpdateSlapButton(false);
   Show(slapGamePanel, false);
   Show(fullScreenVfx, false);
