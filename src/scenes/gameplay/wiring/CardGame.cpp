@@ -44,7 +44,7 @@ constexpr float kPopUp = 1.25f;
 constexpr float kLastTrickSettles =
     1.6f;  ///< Seconds from the last comparison to the result: the cards reach the pile.
 constexpr Vec3 kEye{0, 0.5f, -0.52f};
-constexpr Vec3 kLooksAt{0, 0.1f, 0.4f};
+constexpr Vec3 kLooksAt{0, 0.17f, 0.4f};
 constexpr float kFieldOfView = 60;
 constexpr float kReactFade = 0.25f;
 constexpr float kTurnButtonHeight = 200;  ///< Canvas units: clear of the round buttons that the other games keep below.
