@@ -20,6 +20,7 @@
 #include "minigames/cards/Hi_LowCardManager.h"
 #include "minigames/cards/ShuffleManager.h"
 #include "scenes/gameplay/panels/MinigamePanels.h"
+#include "scenes/gameplay/wiring/GameSet.h"
 
 namespace quillory {
 namespace {
@@ -46,7 +47,6 @@ constexpr float kLastTrickSettles =
 constexpr Vec3 kEye{0, 0.5f, -0.52f};
 constexpr Vec3 kLooksAt{0, 0.17f, 0.4f};
 constexpr float kFieldOfView = 60;
-constexpr float kReactFade = 0.25f;
 constexpr float kTurnButtonHeight = 200;  ///< Canvas units: clear of the round buttons that the other games keep below.
 
 /// Ace, king, queen, jack and ten down to two: a deal takes the first ones.
@@ -79,28 +79,6 @@ Look CardSharp() {
   look.hat = Hat::None;
   look.extras = {Extra::Sunglasses, Extra::GoldChain};
   return look;
-}
-
-AnimatorGraph OpponentGraph(const Physique& physique) {
-  AnimatorGraph graph;
-  graph.AddState("Sit", SitClip(physique));
-  graph.AddState("Cheer", CupGame::CheerClip(physique));
-  graph.AddState("Sulk", CupGame::SulkClip(physique));
-  for (const char* parameter : {"Gait", "RunRate", "WalkRate"}) graph.AddParameter(parameter);
-  graph.AddTransitionFromAny("Cheer", kReactFade, {Trigger("Win")});
-  graph.AddTransitionFromAny("Sulk", kReactFade, {Trigger("Lose")});
-  graph.AddExit("Cheer", "Sit", kReactFade);
-  graph.AddExit("Sulk", "Sit", kReactFade);
-  return graph;
-}
-
-Ref<Animator> SeatOpponent(SceneObject& set, const Transform& spot) {
-  SceneObject& seat = set.AddChild("Opponent");
-  seat.transform.SetPose(spot.Position(), spot.Rotation());
-  const Look look = CardSharp();
-  const Person person = BuildPerson(seat, look);
-  person.animator->SetGraph(OpponentGraph(look.physique));
-  return person.animator;
 }
 
 /// The points under the leave button, named, so that the inmate's face stays clear; the advice at the bottom left and
@@ -164,17 +142,11 @@ Hi_LowCardManager& BuildCardGame(SceneObject& parent, const GameTableSpots& tabl
   shuffle.liftAmount = kShuffleLift;
   shuffle.cardManager = game;
   game.shuffleManager = shuffle;
-  game.prisoner_Animator = SeatOpponent(set, *table.opponentSpot);
+  game.prisoner_Animator = GameSet::SeatOpponent(set, *table.opponentSpot, CardSharp());
   game.pointWonSFX = AddSound(holder, "TrickWon", sounds::TrickWon, 0.6f);
   game.pointLostSFX = AddSound(holder, "TrickLost", sounds::TrickLost, 0.55f);
 
-  SceneObject& view = set.AddChild("Camera", kEye, LookRotation(kLooksAt - kEye));
-  auto& camera = view.Add<Camera>();
-  camera.fieldOfView = kFieldOfView;
-  camera.nearClip = 0.05f;
-  camera.layers = eyes.layers;
-  camera.order = eyes.order + 5;
-  game.camObj = view;
+  game.camObj = GameSet::AddCamera(set, kEye, kLooksAt, kFieldOfView, eyes);
 
   ui.yourTurnBtn->onClick.Subscribe(game, [] { MiniGameUIManager::YourTurnCards(); });
   AddGameHud(set, ui, "The higher card takes the trick");

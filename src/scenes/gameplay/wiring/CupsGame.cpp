@@ -14,6 +14,7 @@
 #include "minigames/cups/BallCupSwapManager.h"
 #include "minigames/cups/Cups.h"
 #include "scenes/gameplay/panels/MinigamePanels.h"
+#include "scenes/gameplay/wiring/GameSet.h"
 
 namespace quillory {
 namespace {
@@ -32,7 +33,6 @@ constexpr float kEasySwap = 0.55f;
 constexpr float kMediumSwap = 0.36f;
 constexpr float kHardSwap = 0.22f;
 constexpr float kArc = 0.13f;  ///< Metres aside, so that the two cups of a swap pass each other.
-constexpr float kReactFade = 0.25f;
 
 Look Hustler() {
   Look look = Cast::ToolSeller();
@@ -42,28 +42,6 @@ Look Hustler() {
   look.hat = Hat::FlatCap;
   look.hatColor = kOrange.Shaded(0.7f);
   return look;
-}
-
-AnimatorGraph OpponentGraph(const Physique& physique) {
-  AnimatorGraph graph;
-  graph.AddState("Sit", SitClip(physique));
-  graph.AddState("Cheer", CupGame::CheerClip(physique));
-  graph.AddState("Sulk", CupGame::SulkClip(physique));
-  for (const char* parameter : {"Gait", "RunRate", "WalkRate"}) graph.AddParameter(parameter);
-  graph.AddTransitionFromAny("Cheer", kReactFade, {Trigger("Win")});
-  graph.AddTransitionFromAny("Sulk", kReactFade, {Trigger("Lose")});
-  graph.AddExit("Cheer", "Sit", kReactFade);
-  graph.AddExit("Sulk", "Sit", kReactFade);
-  return graph;
-}
-
-Ref<Animator> SeatOpponent(SceneObject& set, const Transform& spot) {
-  SceneObject& seat = set.AddChild("Opponent");
-  seat.transform.SetPose(spot.Position(), spot.Rotation());
-  const Look look = Hustler();
-  const Person person = BuildPerson(seat, look);
-  person.animator->SetGraph(OpponentGraph(look.physique));
-  return person.animator;
 }
 
 Cups& AddCup(SceneObject& set, int index, Vec3 at) {
@@ -108,15 +86,9 @@ BallCupSwapManager& BuildCupsGame(SceneObject& parent, const GameTableSpots& tab
   AddConfetti(confetti);
   confetti.SetActive(false);
   game.confetti = confetti;
-  game.prisoner_Animator = SeatOpponent(set, *table.opponentSpot);
+  game.prisoner_Animator = GameSet::SeatOpponent(set, *table.opponentSpot, Hustler());
 
-  SceneObject& view = set.AddChild("Camera", kEye, LookRotation(kLooksAt - kEye));
-  auto& camera = view.Add<Camera>();
-  camera.fieldOfView = kFieldOfView;
-  camera.nearClip = 0.05f;
-  camera.layers = eyes.layers;
-  camera.order = eyes.order + 5;
-  game.camObj = view;
+  game.camObj = GameSet::AddCamera(set, kEye, kLooksAt, kFieldOfView, eyes);
 
   game.easySpeed = kEasySwap;
   game.midSpeed = kMediumSwap;

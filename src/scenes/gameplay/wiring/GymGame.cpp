@@ -17,6 +17,7 @@
 #include "minigames/MiniGameUIManager.h"
 #include "minigames/gym/GymManager.h"
 #include "scenes/gameplay/panels/MinigamePanels.h"
+#include "scenes/gameplay/wiring/GameSet.h"
 #include "scenes/gameplay/wiring/Interaction.h"
 
 namespace quillory {
@@ -160,13 +161,7 @@ GymManager& BuildGymGame(SceneObject& parent, const GymCorner& gym, MiniGameUIMa
   game.hitSFX = AddSound(holder, "RepHit", sounds::RepHit, 0.6f);
   game.missSFX = AddSound(holder, "RepMiss", sounds::RepMiss, 0.6f);
 
-  SceneObject& view = set.AddChild("Camera", kEye, LookRotation(kLooksAt - kEye));
-  auto& camera = view.Add<Camera>();
-  camera.fieldOfView = kFieldOfView;
-  camera.nearClip = 0.05f;
-  camera.layers = eyes.layers;
-  camera.order = eyes.order + 5;
-  game.camObj = view;
+  game.camObj = GameSet::AddCamera(set, kEye, kLooksAt, kFieldOfView, eyes);
 
   if (!ui.fullScreenVfx) AddFullScreenEffect(ui);
   LayOutRings(ui);

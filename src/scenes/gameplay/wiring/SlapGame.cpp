@@ -16,6 +16,7 @@
 #include "minigames/MiniGameUIManager.h"
 #include "minigames/slap/SlapGameManager.h"
 #include "scenes/gameplay/panels/MinigamePanels.h"
+#include "scenes/gameplay/wiring/GameSet.h"
 
 namespace quillory {
 namespace {
@@ -162,13 +163,7 @@ SlapGameManager& BuildSlapGame(SceneObject& parent, const GameTableSpots& table,
   game.hitVfx = sparks;
   game.hitPoint = set.AddChild("HitPoint", kCheek).transform;
 
-  SceneObject& view = set.AddChild("Camera", kEye, LookRotation(kLooksAt - kEye));
-  auto& camera = view.Add<Camera>();
-  camera.fieldOfView = kFieldOfView;
-  camera.nearClip = 0.05f;
-  camera.layers = eyes.layers;
-  camera.order = eyes.order + 5;
-  game.camObj = view;
+  game.camObj = GameSet::AddCamera(set, kEye, kLooksAt, kFieldOfView, eyes);
 
   game.startPoint = {-kSweepEnd, 0, 0};
   game.endPoint = {kSweepEnd, 0, 0};
