@@ -15,7 +15,7 @@
 #include "minigames/cards/ShuffleManager.h"
 #include "prison/clock/DayManager.h"
 #include "prison/guard/GuardManager.h"
-#include "scenarios/LunchScenario.h"
+#include "scenarios/BetGameScenario.h"
 #include "support/LayoutFaults.h"
 #include "support/LunchServed.h"
 
@@ -25,49 +25,14 @@ namespace {
 using testing::IsEmpty;
 
 /// Lunch in the hall after its countdown, the inmates seated, and high-low at the cards' table.
-class CardGameTest : public LunchScenario {
+class CardGameTest : public BetGameScenario {
  public:
-  void BeginAtLunch(int tissues, float cash) {
-    PreparePreferences([&](Preferences& prefs) {
-      ServeLunch(prefs);
-      prefs.SetInt(PrefsManager::currency.key, tissues);
-      prefs.SetFloat(PrefsManager::playerCash.key, cash);
-      prefs.SetFloat(PrefsManager::maxEnergy.key, 100);
-    });
-    Game().GuardManager->isGuardOffDebug = true;
-    Wait(1.5);
+  /// With a maximum of energy apart from the first run's, so that a change to it would show.
+  void BeginWithCards(int tissues, float cash) {
+    BeginAtLunch(tissues, cash, [](Preferences& prefs) { prefs.SetFloat(PrefsManager::maxEnergy.key, 100); });
   }
-
-  MiniGameUIManager& Ui() { return *MiniGameUIManager::Instance; }
   Hi_LowCardManager& Cards() { return *MinigamesManager::Instance->hilowCardManager; }
-  Slider& Stake() { return *Ui().bettingSlider; }
 
-  PrisonerController& SeatedInmate() {
-    for (const Ref<PrisonerController>& inmate : Inmates().allPrisonerControllers) {
-      if (IsSeated(*inmate)) return *inmate;
-    }
-    throw std::runtime_error("nobody sits at lunch");
-  }
-  void OpenTheGames() {
-    const PrisonerController& inmate = SeatedInmate();
-    WalkTo(inmate.transform.Position() - inmate.transform.Forward() * 1.3f);
-    LookAt(*inmate.miniGameInteractableObj->Find<MinigamesInteractable>());
-    TapAction();
-    Wait(0.3);
-    ASSERT_TRUE(Ui().selectionPanel->IsActive());
-  }
-  void DragStakeTo(int stake) {
-    const Rect track = Stake().rect.ScreenRect();
-    const float perTissue = (track.max.x - track.min.x) / (Stake().Max() - Stake().Min());
-    float x = track.min.x + (static_cast<float>(stake) - Stake().Min()) * perTissue;
-    for (int tries = 0; tries < 8 && GameConstants::betAmount.Get() != stake; ++tries) {
-      if (tries > 0) x += (static_cast<float>(stake) - Stake().Value()) * perTissue / 2;
-      const float from = x > track.Center().x ? track.min.x : track.max.x;
-      Drag({from, track.Center().y}, {x, track.Center().y});
-      Wait(0.1);
-    }
-    ASSERT_EQ(GameConstants::betAmount.Get(), stake);
-  }
   /// From the hall to the card table, with that stake.
   void StartCards(int stake) {
     OpenTheGames();
@@ -152,7 +117,7 @@ class CardGameTest : public LunchScenario {
 };
 
 TEST_F(CardGameTest, TheCardsPlayedToTheEndWinLoseAndDrawTheStakeOnce) {
-  BeginAtLunch(60, 20);
+  BeginWithCards(60, 20);
   std::set<CardResult> seen;
   bool isShot = false;
   for (int game = 0; game < 14 && seen.size() < 3; ++game) {
@@ -265,7 +230,7 @@ TEST_F(CardGameTest, TheCardsPlayedToTheEndWinLoseAndDrawTheStakeOnce) {
 }
 
 TEST_F(CardGameTest, LeavingAtAnyMomentStopsTheGameAndTheNextOneStartsFresh) {
-  BeginAtLunch(40, 0);
+  BeginWithCards(40, 0);
   const struct {
     std::string when;
     std::function<void()> reach;

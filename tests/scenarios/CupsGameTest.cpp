@@ -16,7 +16,7 @@
 #include "minigames/cups/Cups.h"
 #include "prison/clock/DayManager.h"
 #include "prison/guard/GuardManager.h"
-#include "scenarios/LunchScenario.h"
+#include "scenarios/BetGameScenario.h"
 #include "support/LayoutFaults.h"
 #include "support/LunchServed.h"
 
@@ -26,54 +26,11 @@ namespace {
 using testing::IsEmpty;
 
 /// Lunch in the hall after its countdown, the inmates seated, and the cup game at the cups' table.
-class CupsGameTest : public LunchScenario {
+class CupsGameTest : public BetGameScenario {
  public:
-  void BeginAtLunch(int tissues, float cash) {
-    PreparePreferences([&](Preferences& prefs) {
-      ServeLunch(prefs);
-      prefs.SetInt(PrefsManager::currency.key, tissues);
-      prefs.SetFloat(PrefsManager::playerCash.key, cash);
-    });
-    Game().GuardManager->isGuardOffDebug = true;
-    Wait(1.5);
-  }
-
-  MiniGameUIManager& Ui() { return *MiniGameUIManager::Instance; }
   BallCupSwapManager& Cups() { return *MinigamesManager::Instance->cupSwapManager; }
-  Slider& Stake() { return *Ui().bettingSlider; }
   std::string RegularHint() { return Game().UICanvases->hintCanvas->regularHint->hintText->Text(); }
 
-  PrisonerController& SeatedInmate() {
-    for (const Ref<PrisonerController>& inmate : Inmates().allPrisonerControllers) {
-      if (IsSeated(*inmate)) return *inmate;
-    }
-    throw std::runtime_error("nobody sits at lunch");
-  }
-
-  /// Walks up to a seated inmate and taps him.
-  void OpenTheGames() {
-    const PrisonerController& inmate = SeatedInmate();
-    const Vec3 seat = inmate.transform.Position();
-    WalkTo(seat - inmate.transform.Forward() * 1.3f);
-    LookAt(*inmate.miniGameInteractableObj->Find<MinigamesInteractable>());
-    TapAction();
-    Wait(0.3);
-    ASSERT_TRUE(Ui().selectionPanel->IsActive());
-  }
-  /// By dragging the slider, and again by what was missed, as a player would.
-  void DragStakeTo(int stake) {
-    const Rect track = Stake().rect.ScreenRect();
-    const float perTissue = (track.max.x - track.min.x) / (Stake().Max() - Stake().Min());
-    float x = track.min.x + (static_cast<float>(stake) - Stake().Min()) * perTissue;
-    for (int tries = 0; tries < 8 && GameConstants::betAmount.Get() != stake; ++tries) {
-      if (tries > 0) x += (static_cast<float>(stake) - Stake().Value()) * perTissue / 2;
-      // From well aside, so that the finger surely drags.
-      const float from = x > track.Center().x ? track.min.x : track.max.x;
-      Drag({from, track.Center().y}, {x, track.Center().y});
-      Wait(0.1);
-    }
-    ASSERT_EQ(GameConstants::betAmount.Get(), stake);
-  }
   /// From the hall to the cups, with that stake.
   void StartCups(int stake) {
     OpenTheGames();

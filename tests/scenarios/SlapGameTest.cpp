@@ -11,7 +11,7 @@
 #include "minigames/slap/SlapGameManager.h"
 #include "prison/clock/DayManager.h"
 #include "prison/guard/GuardManager.h"
-#include "scenarios/LunchScenario.h"
+#include "scenarios/BetGameScenario.h"
 #include "support/LayoutFaults.h"
 #include "support/LunchServed.h"
 
@@ -21,50 +21,11 @@ namespace {
 using testing::IsEmpty;
 
 /// Lunch in the hall after its countdown, the inmates seated, and the slap duel before the slap table.
-class SlapGameTest : public LunchScenario {
+class SlapGameTest : public BetGameScenario {
  public:
-  void BeginAtLunch(int tissues, float cash) {
-    PreparePreferences([&](Preferences& prefs) {
-      ServeLunch(prefs);
-      prefs.SetInt(PrefsManager::currency.key, tissues);
-      prefs.SetFloat(PrefsManager::playerCash.key, cash);
-    });
-    Game().GuardManager->isGuardOffDebug = true;
-    Wait(1.5);
-  }
-
-  MiniGameUIManager& Ui() { return *MiniGameUIManager::Instance; }
   SlapGameManager& Duel() { return *MinigamesManager::Instance->slapGameManager; }
-  Slider& Stake() { return *Ui().bettingSlider; }
   int Shown(const Ref<Label>& label) { return std::stoi(label->Text()); }
 
-  PrisonerController& SeatedInmate() {
-    for (const Ref<PrisonerController>& inmate : Inmates().allPrisonerControllers) {
-      if (IsSeated(*inmate)) return *inmate;
-    }
-    throw std::runtime_error("nobody sits at lunch");
-  }
-
-  void OpenTheGames() {
-    const PrisonerController& inmate = SeatedInmate();
-    WalkTo(inmate.transform.Position() - inmate.transform.Forward() * 1.3f);
-    LookAt(*inmate.miniGameInteractableObj->Find<MinigamesInteractable>());
-    TapAction();
-    Wait(0.3);
-    ASSERT_TRUE(Ui().selectionPanel->IsActive());
-  }
-  void DragStakeTo(int stake) {
-    const Rect track = Stake().rect.ScreenRect();
-    const float perTissue = (track.max.x - track.min.x) / (Stake().Max() - Stake().Min());
-    float x = track.min.x + (static_cast<float>(stake) - Stake().Min()) * perTissue;
-    for (int tries = 0; tries < 8 && GameConstants::betAmount.Get() != stake; ++tries) {
-      if (tries > 0) x += (static_cast<float>(stake) - Stake().Value()) * perTissue / 2;
-      const float from = x > track.Center().x ? track.min.x : track.max.x;
-      Drag({from, track.Center().y}, {x, track.Center().y});
-      Wait(0.1);
-    }
-    ASSERT_EQ(GameConstants::betAmount.Get(), stake);
-  }
   /// From the hall to the duel, with that stake.
   void StartSlap(int stake) {
     OpenTheGames();
