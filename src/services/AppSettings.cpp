@@ -36,12 +36,24 @@ T AppSettings::Get(std::string_view key) const {
   if (!values->json.contains(pointer)) throw std::runtime_error(fmt::format("{}: {} is missing", file, key));
 
   const nlohmann::json& value = values->json.at(pointer);
-  constexpr bool kIsText = std::is_same_v<T, std::string>;
-  if (kIsText ? value.is_string() : value.is_number_integer() && value == value.get<int>()) return value.get<T>();
-  throw std::runtime_error(fmt::format("{}: {} must be {}", file, key, kIsText ? "a text" : "a whole number"));
+  if constexpr (std::is_same_v<T, std::string>) {
+    if (value.is_string()) return value.get<T>();
+    throw std::runtime_error(fmt::format("{}: {} must be a text", file, key));
+  } else if constexpr (std::is_same_v<T, bool>) {
+    if (value.is_boolean()) return value.get<T>();
+    throw std::runtime_error(fmt::format("{}: {} must be true or false", file, key));
+  } else if constexpr (std::is_same_v<T, double>) {
+    if (value.is_number()) return value.get<T>();
+    throw std::runtime_error(fmt::format("{}: {} must be a number", file, key));
+  } else {
+    if (value.is_number_integer() && value == value.get<int>()) return value.get<T>();
+    throw std::runtime_error(fmt::format("{}: {} must be a whole number", file, key));
+  }
 }
 
 template std::string AppSettings::Get(std::string_view) const;
 template int AppSettings::Get(std::string_view) const;
+template bool AppSettings::Get(std::string_view) const;
+template double AppSettings::Get(std::string_view) const;
 
 }  // namespace quillory

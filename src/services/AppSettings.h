@@ -14,8 +14,8 @@ class AppSettings {
   /// Throws when `text` is not JSON.
   AppSettings(std::string fileName, std::string_view text);
 
-  /// `key` is a path such as "attribution.eventToken", and T is std::string or int. Throws, naming the file and the
-  /// key, when the value is missing or is no T.
+  /// `key` is a path such as "attribution.eventToken", and T is std::string, int, bool or double. Throws, naming the
+  /// file and the key, when the value is missing or is no T.
   template <class T>
   T Get(std::string_view key) const;
 

@@ -6,6 +6,7 @@
 #include "services/providers/AppMetricsProvider.h"
 #include "services/providers/AttributionProvider.h"
 #include "services/providers/DesignEventProvider.h"
+#include "services/providers/MediationConsentProvider.h"
 
 namespace quillory {
 
@@ -18,6 +19,7 @@ struct Providers {
   std::unique_ptr<DesignEventProvider> designEvents;
   std::unique_ptr<AttributionProvider> attribution;
   std::unique_ptr<AppMetricsProvider> appMetrics;
+  std::unique_ptr<MediationConsentProvider> mediationConsent;
   /// Whether there is any network to reach them by. The local ones are never out of reach.
   std::function<bool()> isNetworkReachable = [] { return true; };
 };
