@@ -4,38 +4,83 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/assets/Assets.h"
 
 namespace quillory {
 
-struct AppSettings::Values {
+struct AppSettings::Layer {
+  std::string file;
   nlohmann::json json;
+  std::shared_ptr<const Layer> under;
 };
 
-const AppSettings& AppSettings::Current() {
+namespace {
+
+nlohmann::json::json_pointer PointerTo(std::string_view key) {
+  std::string path = fmt::format("/{}", key);
+  std::ranges::replace(path, '.', '/');
+  return nlohmann::json::json_pointer(path);
+}
+
+std::optional<AppSettings>& Overridden() {
+  static std::optional<AppSettings> settings;
+  return settings;
+}
+
+const AppSettings& BuiltIn() {
   static const AppSettings settings("assets/settings.json", ReadAsset("settings.json"));
   return settings;
 }
 
-AppSettings::AppSettings(std::string fileName, std::string_view text) : file(std::move(fileName)) {
+}  // namespace
+
+const AppSettings& AppSettings::Current() { return Overridden() ? *Overridden() : BuiltIn(); }
+
+void AppSettings::Override(std::string fileName, std::string_view text) {
+  Overridden().emplace(AppSettings(std::move(fileName), text), BuiltIn());
+}
+
+void AppSettings::ForgetOverride() { Overridden().reset(); }
+
+AppSettings::AppSettings(std::string fileName, std::string_view text) {
+  auto layer = std::make_shared<Layer>();
+  layer->file = std::move(fileName);
   try {
-    values = std::make_shared<Values>(nlohmann::json::parse(text));
+    layer->json = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& error) {
     // The parser's own message quotes the text, which may be a token.
-    throw std::runtime_error(fmt::format("{} is not valid JSON at byte {}", file, error.byte));
+    throw std::runtime_error(fmt::format("{} is not valid JSON at byte {}", layer->file, error.byte));
   }
+  if (!layer->json.is_object()) throw std::runtime_error(fmt::format("{} must hold an object", layer->file));
+  top = std::move(layer);
+}
+
+AppSettings::AppSettings(const AppSettings& over, const AppSettings& under) {
+  auto layer = std::make_shared<Layer>(*over.top);
+  layer->under = under.top;
+  top = std::move(layer);
+}
+
+bool AppSettings::Has(std::string_view key) const {
+  const nlohmann::json::json_pointer pointer = PointerTo(key);
+  for (const Layer* layer = top.get(); layer; layer = layer->under.get()) {
+    if (layer->json.contains(pointer)) return true;
+  }
+  return false;
 }
 
 template <class T>
 T AppSettings::Get(std::string_view key) const {
-  std::string path = fmt::format("/{}", key);
-  std::ranges::replace(path, '.', '/');
-  const nlohmann::json::json_pointer pointer(path);
-  if (!values->json.contains(pointer)) throw std::runtime_error(fmt::format("{}: {} is missing", file, key));
+  const nlohmann::json::json_pointer pointer = PointerTo(key);
+  const Layer* layer = top.get();
+  while (layer && !layer->json.contains(pointer)) layer = layer->under.get();
+  if (!layer) throw std::runtime_error(fmt::format("{}: {} is missing", top->file, key));
 
-  const nlohmann::json& value = values->json.at(pointer);
+  const nlohmann::json& value = layer->json.at(pointer);
+  const std::string& file = layer->file;
   if constexpr (std::is_same_v<T, std::string>) {
     if (value.is_string()) return value.get<T>();
     throw std::runtime_error(fmt::format("{}: {} must be a text", file, key));

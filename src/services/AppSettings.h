@@ -6,24 +6,32 @@
 
 namespace quillory {
 
-/// The tokens, keys and limits that a build is given in assets/settings.json. Their values belong in no log.
+/// The tokens, keys, links and provider choices that a build is given in assets/settings.json, and that a file of
+/// the player's may override value by value. Their values belong in no log.
 class AppSettings {
  public:
+  /// The built-in settings, under those of the overriding file when there is one.
   static const AppSettings& Current();
+  /// Puts the settings of `text`, read from `fileName`, over the built-in ones for the rest of the process. Throws,
+  /// naming the file, when it is not JSON.
+  static void Override(std::string fileName, std::string_view text);
+  static void ForgetOverride();
 
   /// Throws when `text` is not JSON.
   AppSettings(std::string fileName, std::string_view text);
+  /// The values of `over` where it has them, else those of `under`.
+  AppSettings(const AppSettings& over, const AppSettings& under);
 
   /// `key` is a path such as "attribution.eventToken", and T is std::string, int, bool or double. Throws, naming the
   /// file and the key, when the value is missing or is no T.
   template <class T>
   T Get(std::string_view key) const;
+  bool Has(std::string_view key) const;
 
  private:
-  struct Values;
+  struct Layer;
 
-  std::string file;
-  std::shared_ptr<const Values> values;
+  std::shared_ptr<const Layer> top;
 };
 
 }  // namespace quillory

@@ -18,5 +18,21 @@ TEST(AppSettingsTest, AnErrorNamesTheFileAndTheKeyButNoValue) {
   EXPECT_THAT([] { AppSettings("s.json", R"({"key": "secret)"); }, ThrowsSaying("s.json is not valid JSON at byte 16"));
 }
 
+TEST(AppSettingsTest, AnOverridingFileWinsValueByValueAndIsNamedInItsOwnErrors) {
+  const AppSettings under("built-in.json",
+                          R"({"ads": {"fills": true, "delay": 0.5}, "links": {"mail": "mailto:a@b"}})");
+  const AppSettings settings(AppSettings("mine.json", R"({"ads": {"fills": "yes"}, "extra": 2})"), under);
+  EXPECT_EQ(settings.Get<double>("ads.delay"), 0.5);
+  EXPECT_EQ(settings.Get<std::string>("links.mail"), "mailto:a@b");
+  EXPECT_EQ(settings.Get<int>("extra"), 2);
+  EXPECT_TRUE(settings.Has("ads.fills"));
+  EXPECT_FALSE(settings.Has("ads.other"));
+  EXPECT_THAT([&] { settings.Get<bool>("ads.fills"); }, ThrowsSaying("mine.json: ads.fills must be true or false"));
+  EXPECT_THAT([&] { settings.Get<bool>("links.mail"); },
+              ThrowsSaying("built-in.json: links.mail must be true or false"));
+  EXPECT_THAT([&] { settings.Get<double>("nothing"); }, ThrowsSaying("mine.json: nothing is missing"));
+  EXPECT_THAT([] { AppSettings("mine.json", "[1]"); }, ThrowsSaying("mine.json must hold an object"));
+}
+
 }  // namespace
 }  // namespace quillory
