@@ -1,6 +1,7 @@
 #include "scenes/Services.h"
 
 #include "core/settings/LocalizationsManager.h"
+#include "scenes/Ads.h"
 #include "services/reporting/AnalyticsManager.h"
 #include "services/reporting/AttributionReporter.h"
 
@@ -10,6 +11,7 @@ void BuildServices(SceneObject& root) {
   root.AddChild("Languages").Add<LocalizationsManager>().languages = {{"English"}, {"Spanish"}, {"Arabic"}};
   root.AddChild("Analytics").Add<AnalyticsManager>();
   root.AddChild("Attribution").Add<AttributionReporter>();
+  BuildAds(root);
 }
 
 }  // namespace quillory

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/animation/Animated.h"
+#include "engine/app/PausedScreen.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/InputState.h"
 #include "engine/input/PointerEvents.h"
@@ -58,6 +59,7 @@ void App::Frame(double realSeconds) {
   Clock& clock = Service<Clock>();
   if (isPaused) {
     clock.real += realSeconds;
+    PausedScreen::Play(static_cast<float>(realSeconds));
     preferences->Flush();
     return;
   }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/app/App.h"
+#include "engine/app/PausedScreen.h"
 #include "engine/window/Window.h"
 
 namespace quillory {
@@ -13,7 +14,7 @@ namespace {
 constexpr int kPausedFrameRate = 10;  ///< Frames a second: enough to notice a resume or a quit.
 
 int FrameRateLimit(const App& app, const Window* window) {
-  if (app.IsPaused()) return kPausedFrameRate;
+  if (app.IsPaused() && !PausedScreen::IsUp()) return kPausedFrameRate;
   // A second clock at the screen's own rate would beat against it and drop frames. The limit stays just above that
   // rate, for the drivers that claim to wait and do not.
   const int refreshRate = Device::Current().refreshRate;
@@ -30,7 +31,7 @@ void MainLoop::Run(App& app, Window* window) {
     if (window) window->TellEvents(app);
     const WallClock::time_point lastFrameStart = std::exchange(frameStart, WallClock::now());
     app.Frame(std::chrono::duration<double>(frameStart - lastFrameStart).count());
-    if (window && !app.IsPaused()) window->Draw();
+    if (window && (!app.IsPaused() || PausedScreen::IsUp())) window->Draw();
   }
   app.SetPaused(true);
 }

@@ -58,6 +58,20 @@ class AdBreaksController : public Component {
   void LoadInterSendFailEvent() const;
   void UpdateTimerText();
   void ResetTimerInd();
+
+ private:
+  void OnWake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+
+  Routine Break(std::string placement);
+  void ShowAdFinally(std::string_view placement);
+  void ShowDirectAd(bool isSwitchedOn, std::string_view designEvent);
+  void SendDesignEvent(std::string_view name);
+
+  RoutineSlot breakRoutine;
+  std::string designEventStr;  ///< The last design event.
 };
 
 }  // namespace quillory

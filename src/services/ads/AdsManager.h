@@ -6,12 +6,18 @@
 
 #include "core/registry/SceneSingleton.h"
 #include "core/state/BannerPosition.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Event.h"
 #include "engine/time/Routine.h"
 
 namespace quillory {
 
 class AdBreaksController;
+class AdsDebugger;
+class BannerDebugger;
+class MediationAdsProvider;
+enum class MediationFormat;
+struct AdImpression;
 
 /// The app's one door to advertising: the banner, interstitials for the ad breaks, rewarded ads through a chain of
 /// fallbacks that ends at the second network, and an app-open ad on return to the foreground. It wakes in the splash
@@ -19,6 +25,8 @@ class AdBreaksController;
 /// reads it without a reference.
 class AdsManager : public PersistentSceneSingleton<AdsManager> {
  public:
+  static constexpr const char* kNoAdMessage = "No Ad Available, Please Check Your Internet!";
+
   // Set up from the settings when it wakes; none of them belongs in a log.
   std::string SdkKey;
   std::string InterstitialAdUnitId;
@@ -27,6 +35,12 @@ class AdsManager : public PersistentSceneSingleton<AdsManager> {
   std::string BannerAdUnitId;
 
   Link<AdBreaksController> adBreaksController;
+
+  // Consecutive load failures, and the last wait before loading again, in seconds.
+  int interstitialRetryAttempt = 0;
+  int rewardedRetryAttempt = 0;
+  double retryDelay = 0;
+  double retryDelayRewarded = 0;
 
   /// One of the game's own full-screen screens is up, so the next return to the foreground shows no app-open ad.
   static inline AppWide<bool> isInterstitialAdPresent{false};
@@ -51,10 +65,25 @@ class AdsManager : public PersistentSceneSingleton<AdsManager> {
   float logicalWidthInInches = 1.85f;  ///< Of a tablet's banner.
   float bannerAspectRatio = 6.4f;      ///< Width over height of a tablet's banner.
 
+  // A tablet's banner, in pixels, once it is set up.
+  float screenDPI = 0;
+  float bannerWidthInPixels = 0;
+  float bannerHeightInPixels = 0;
+  Vec2 bannerSize{0, 0};
+  float bannerHeight = 0;
+
   static inline AppWide<int> currentHour{1};  ///< The last day part that GetCurrentGameHour found.
+
+  /// A mediation interstitial stands in for a rewarded ad, so closing it pays the reward.
+  bool RewardedGiven = false;
+  bool isShowAd = true;  ///< False for 250 ms after each rewarded request.
+  bool isFirstTimeCall = false;
+  double revenue = 0;  ///< Of the last app-open ad, dollars.
 
   bool bannerDebug = false;  ///< Shows the banner debug panel.
   bool adsDebug = false;     ///< Shows the ad-break debug panel.
+  Ref<BannerDebugger> bannerDebugger;
+  Ref<AdsDebugger> adsDebugger;
 
   void ShowBanner();
   void HideBanner();
@@ -64,7 +93,8 @@ class AdsManager : public PersistentSceneSingleton<AdsManager> {
   void TriggerInitializeBannerAds();
 
   /// For the ad breaks. Nothing while unasked ads are held back; reports the failure when no interstitial is ready.
-  void ShowInterstitial();
+  /// Whether it showed one.
+  bool ShowInterstitial();
   /// The caller first sets Data_Orl::RewardAdType. A second call within 250 ms does nothing.
   void ShowRewardedAd();
   /// The mediation rewarded ad or its interstitial is ready; asks each one that is not to load.
@@ -86,6 +116,31 @@ class AdsManager : public PersistentSceneSingleton<AdsManager> {
 
   void ShowDebugger();
   bool AppOpenReady();
+  /// A tablet's banner: 1.85 inches wide at the screen's dpi, or at 160 when it reports none.
+  Vec2 GetDPIBasedBannerSize();
+
+ private:
+  void OnBecameInstance() override;
+  void OnStart() override;
+  void OnPause(bool paused) override;
+
+  static MediationAdsProvider* Sdk();
+  void OnSdkInitialized();
+  void InitializeInterstitialAds();
+  void InitializeRewardedAds();
+  void InitializeAppOpenAds();
+  void LoadInterstitial();
+  void LoadRewardedAd();
+  void LoadAppOpen();
+  void OnAdLoaded(MediationFormat format, const std::string& adUnitId);
+  void OnAdLoadFailed(MediationFormat format, const std::string& adUnitId, const std::string& error);
+  void OnAdDisplayFailed(MediationFormat format, const std::string& adUnitId);
+  void OnAdHidden(MediationFormat format, const std::string& adUnitId);
+  void OnAdReceivedReward(const std::string& adUnitId);
+  void OnAdRevenuePaid(MediationFormat format, const AdImpression& impression, const std::string& formatText);
+  void ShowFirstReadyRewarded();
+  Task ShowAdIfReady();
+  void SetDebugPanels();
 };
 
 }  // namespace quillory

@@ -6,7 +6,9 @@
 #include "services/providers/AppMetricsProvider.h"
 #include "services/providers/AttributionProvider.h"
 #include "services/providers/DesignEventProvider.h"
+#include "services/providers/MediationAdsProvider.h"
 #include "services/providers/MediationConsentProvider.h"
+#include "services/providers/SecondAdNetworkProvider.h"
 
 namespace quillory {
 
@@ -20,6 +22,9 @@ struct Providers {
   std::unique_ptr<AttributionProvider> attribution;
   std::unique_ptr<AppMetricsProvider> appMetrics;
   std::unique_ptr<MediationConsentProvider> mediationConsent;
+  /// Empty until the first scene puts in the ads that the game draws; without it there are no ads.
+  std::unique_ptr<MediationAdsProvider> mediationAds;
+  std::unique_ptr<SecondAdNetworkProvider> secondAdNetwork;  ///< The same.
   /// Whether there is any network to reach them by. The local ones are never out of reach.
   std::function<bool()> isNetworkReachable = [] { return true; };
 };

@@ -101,7 +101,7 @@ void AttributionReporter::SendMediationRevEvent(double revenue, Text networkName
 }
 
 void AttributionReporter::SendSecondNetworkRevEvent(const PaidValue& value) const {
-  TrackRevenue({Setting("secondNetworkSource"), static_cast<float>(value.microUnits) / 1e6f, "USD"});
+  TrackRevenue({Setting("secondNetworkSource"), static_cast<float>(value.microUnits) / 1e6f, value.currency});
 }
 
 void AttributionReporter::SendBillboardRevEvent(double revenue, Text currency, Text format, Text placementId) const {

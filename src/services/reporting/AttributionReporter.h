@@ -62,7 +62,7 @@ class AttributionReporter : public Component {
   static void Report_Spend_Asset(int day, DayPart hour, int amount, Text asset, Text sink);
 
   void SendMediationRevEvent(double revenue, Text networkName, Text format, Text adUnitIdentifier) const;
-  /// Reported as dollars, whatever currency the value names.
+  /// In the currency that the value names.
   void SendSecondNetworkRevEvent(const PaidValue& value) const;
   void SendBillboardRevEvent(double revenue, Text currency, Text format, Text placementId) const;
 

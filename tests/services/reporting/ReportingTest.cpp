@@ -70,7 +70,7 @@ TEST_F(ReportingTest, TheEventTokenIsWrittenNowhere) {
   EXPECT_THAT(Files::Read(ReportFile::Path()).content, withoutToken);
 }
 
-TEST_F(ReportingTest, RevenueAndConsentReachTheAttributionService) {
+TEST_F(ReportingTest, RevenueInItsOwnCurrencyAndConsentReachTheAttributionService) {
   AttributionReporter& reporter = *AttributionReporter::Instance;
   reporter.SendMediationRevEvent(0.5, "Net", "Banner", "top");
   reporter.SendSecondNetworkRevEvent({2500, "EUR"});
@@ -78,7 +78,7 @@ TEST_F(ReportingTest, RevenueAndConsentReachTheAttributionService) {
   reporter.UpdateSharingOption("1", '1', '\0');
   EXPECT_THAT(ReportsTo("attribution"),
               ElementsAre("revenue source=medius_sdk revenue=0.5 currency=USD network=Net unit=Banner_top",
-                          "revenue source=secundo_sdk revenue=0.0025 currency=USD network= unit=",
+                          "revenue source=secundo_sdk revenue=0.0025 currency=EUR network= unit=",
                           "revenue source=Hoardy_SDK revenue=0.25 currency=EUR network=Hoardy_SDK unit=Video_wall",
                           "sharing partner=vendra_dma eea=1 ad_personalization=1 ad_user_data=0"));
 

@@ -2,14 +2,14 @@
 
 namespace quillory::Icons {
 
-Sprite IconPainter::Make(void (*draw)(IconPainter&)) {
+Sprite IconPainter::Make(void (*draw)(IconPainter&), float pixelsPerUnit) {
   const auto paint = [draw](Painter& target) {
     for (const bool silhouette : {true, false}) {
       IconPainter pass(target, silhouette);
       draw(pass);
     }
   };
-  return {PaintedTexture({100, 100}, 1.92f, paint), {}};
+  return {PaintedTexture({100, 100}, pixelsPerUnit, paint), {}};
 }
 
 void IconPainter::Part(const Figure& figure, Color color) {

@@ -17,7 +17,8 @@ inline constexpr Color kEarth = Color::Hex(0xa8673a);
 /// Paints in the icons' style on a square of 100 units. Keep within 7 to 93, which leaves room for the outline.
 class IconPainter {
  public:
-  static Sprite Make(void (*draw)(IconPainter&));
+  /// An icon is 192 pixels square; a larger picture wants more.
+  static Sprite Make(void (*draw)(IconPainter&), float pixelsPerUnit = 1.92f);
 
   /// Outlined, lit from above and shaded below.
   void Part(const Figure& figure, Color color);

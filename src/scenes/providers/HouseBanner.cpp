@@ -1,0 +1,85 @@
+#include "scenes/providers/HouseBanner.h"
+
+#include <array>
+
+#include "art/ui/HouseAdPictures.h"
+#include "art/ui/Icons.h"
+#include "art/ui/Skins.h"
+#include "art/ui/Widgets.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/gameplay/hud/HudLayout.h"
+
+namespace quillory {
+namespace {
+
+/// Over the HUD and under the panels, which then cover it as they cover the HUD.
+constexpr int kBannerOrder = HudLayout::kHudOrder + 5;
+/// Top right, left of the settings button and above the guard's countdown. The top bar moves its money aside.
+constexpr HudLayout::Place kStrip{Anchor::kTopRight, {-100, -14}, {350, 60}};
+
+struct Creative {
+  Sprite (*picture)();
+  const char* text;
+};
+
+constexpr std::array<Creative, 3> kCreatives{{
+    {HouseAdPictures::GoldenShovel, "Dig deeper: the golden shovel"},
+    {HouseAdPictures::TissueCrate, "Tissues by the crate, for your finds"},
+    {HouseAdPictures::Getaway, "Out by dawn: a rope for the wall"},
+}};
+
+}  // namespace
+
+void HouseBanner::OnStart() {
+  if (!strip->IsActiveSelf()) return;
+  Advertise();
+}
+
+void HouseBanner::Show() {
+  if (strip->IsActiveSelf()) return;
+  strip->SetActive(true);
+  Advertise();
+  CallEvery("Refresh", refreshSeconds, refreshSeconds, [this] { Advertise(); });
+}
+
+void HouseBanner::Hide() {
+  strip->SetActive(false);
+  CancelCall("Refresh");
+}
+
+void HouseBanner::Advertise() {
+  const Creative& creative = kCreatives[nextCreative++ % kCreatives.size()];
+  picture->sprite = creative.picture();
+  text->SetText(creative.text);
+  if (shown) shown();
+}
+
+HouseBanner& BuildHouseBanner(SceneObject& root) {
+  SceneObject& holder = root.AddChild("House banner");
+  holder.KeepAcrossScenes();
+  auto& banner = holder.Add<HouseBanner>();
+  SceneObject& canvas = holder.AddChild("Canvas").Add<Canvas>(kBannerOrder).object;
+
+  Image& strip = AddSkin(canvas, "Strip", Skins::Card(), kStrip.size);
+  kStrip.Put(strip.rect);
+  strip.color = Theme::Lit(Theme::kPurple, 0.15f);
+  strip.catchesTouches = true;  // A tap on a banner does not reach the world beneath.
+  banner.strip = strip.object;
+  strip.object.SetActive(false);
+
+  Image& picture = AddPicture(strip.object, {}, 64);
+  picture.rect.At(Anchor::kLeft, {2, 2}, {64, 64});
+  banner.picture = picture;
+  Label& text = AddHeading(strip.object, "", 24);
+  text.rect.Stretch({68, 4, 50, 4});
+  text.style.minSize = 16;
+  banner.text = text;
+  Image& tag = AddSkin(strip.object, "Ad tag", Skins::Pill(), {44, 26});
+  tag.rect.At(Anchor::kRight, {-8, 0}, {44, 26});
+  tag.color = Theme::kGold;
+  Label& tagText = AddHeading(tag.object, "AD", 18);
+  tagText.rect.Stretch();
+  return banner;
+}
+
+}  // namespace quillory
