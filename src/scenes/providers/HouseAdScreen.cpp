@@ -75,22 +75,24 @@ void HouseAdScreen::Show(HouseAdKind kind, std::function<void()> rewarded, std::
 }
 
 void HouseAdScreen::Tick(float realSeconds) {
+  constexpr float kTolerance = 1e-3f;  ///< Of a sum of frame times.
   watchedSeconds += realSeconds;
   rays->SetLocalRotation(Euler(Vec3(0, 0, -watchedSeconds * 12)));
   picture->transform.SetLocalScale(1 + 0.04f * std::sin(watchedSeconds * 3.2f));
 
   // A rewarded ad may be closed at any time, and then pays nothing.
   const bool isRewarded = showing == HouseAdKind::Rewarded;
-  const bool canClose = isRewarded || watchedSeconds >= closableSeconds;
+  const bool canClose = isRewarded || watchedSeconds >= closableSeconds - kTolerance;
   closeButton->object.SetActive(canClose);
   closeCountdown->SetActive(!canClose);
-  closeCountdownText->SetText(fmt::format("{}", static_cast<int>(std::ceil(closableSeconds - watchedSeconds))));
+  closeCountdownText->SetText(
+      fmt::format("{}", static_cast<int>(std::ceil(closableSeconds - watchedSeconds - kTolerance))));
   if (!isRewarded) return;
-  if (!hasPaid && watchedSeconds >= rewardSeconds) {
+  if (!hasPaid && watchedSeconds >= rewardSeconds - kTolerance) {
     hasPaid = true;
     if (onRewarded) onRewarded();
   }
-  const int left = static_cast<int>(std::ceil(rewardSeconds - watchedSeconds));
+  const int left = static_cast<int>(std::ceil(rewardSeconds - watchedSeconds - kTolerance));
   rewardText->SetText(hasPaid ? std::string("Reward earned!") : fmt::format("Reward in {}", left));
 }
 
@@ -138,10 +140,15 @@ HouseAdScreen& BuildHouseAdScreen(SceneObject& root) {
   tagline.color = Theme::kPaper;
   tagline.style.minSize = 22;
   ads.tagline = tagline;
-  TextButton cta = AddButton(screen, Icons::Store(), "", Role::Reward, {340, 84});
-  cta.button.rect.At(Anchor::kCenter, {0, -228}, {340, 84});
-  cta.button.interactable = false;  // The house ad sends nowhere: the shop is in the game.
-  ads.callToAction = cta.label;
+  // It looks like the button of a real ad, but sends nowhere: the shop is in the game.
+  Image& cta = AddSkin(screen, "Call to action", Skins::Card(), {360, 84});
+  cta.rect.At(Anchor::kCenter, {0, -228}, {360, 84});
+  cta.color = Theme::ColorOf(Role::Reward);
+  AddPicture(cta.object, Icons::Store(), 60).rect.At(Anchor::kLeft, {16, 2}, {60, 60});
+  Label& ctaText = AddHeading(cta.object, "", 34);
+  ctaText.rect.Stretch({80, 6, 18, 6});
+  ctaText.style.minSize = 24;
+  ads.callToAction = ctaText;
 
   Caption badge = AddPill(screen, Icons::VideoAd(), "Ad", 120);
   badge.rect.At(Anchor::kTopLeft, {38, -26}, {120, 52});

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/hints/SSTools.h"
+#include "core/money/TopBarManager.h"
 #include "core/panels/UICanvases.h"
 #include "core/player/FPCCanvas.h"
 #include "core/prefs/PrefsManager.h"
@@ -156,6 +157,9 @@ void AdsManager::TriggerInitializeBannerAds() {
 void AdsManager::ShowBanner() {
   isBannerAdPresent = true;
   if (Sdk()) Sdk()->ShowBanner(BannerAdUnitId);
+  // The money moves out from under a banner in its corner.
+  if (const TopBarManager* topBar = Scene::Current().FindFirst<TopBarManager>())
+    topBar->SetTopBarPosition(bannerPosition);
 }
 
 void AdsManager::HideBanner() {
