@@ -9,8 +9,13 @@
 #include "prison/digging/RuntimeDig.h"
 #include "prison/loot/ItemManager.h"
 #include "prison/tutorial/TutorialManager.h"
+#include "services/ads/AdsManager.h"
 
 namespace quillory {
+
+void GameManager::OnStart() {
+  if (AdsManager::Instance && PrefsManager::tutorialCompleted == 1) AdsManager::Instance->ShowBanner();
+}
 
 void GameManager::ResetPlayerProgress() const {
   Registry().ItemManager->ResetItems();

@@ -31,6 +31,10 @@ class GameManager : public Component {
   static void GiveTestingCurrency();
   static void GiveTestingCash();
   static void GiveTestingEnergy();
+
+ private:
+  /// Shows the banner to a player past the tutorial.
+  void OnStart() override;
 };
 
 }  // namespace quillory

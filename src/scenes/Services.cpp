@@ -8,10 +8,15 @@
 namespace quillory {
 
 void BuildServices(SceneObject& root) {
-  root.AddChild("Languages").Add<LocalizationsManager>().languages = {{"English"}, {"Spanish"}, {"Arabic"}};
-  root.AddChild("Analytics").Add<AnalyticsManager>();
-  root.AddChild("Attribution").Add<AttributionReporter>();
+  BuildEssentialServices(root);
   BuildAds(root);
+}
+
+void BuildEssentialServices(SceneObject& root) {
+  if (!LocalizationsManager::Instance)
+    root.AddChild("Languages").Add<LocalizationsManager>().languages = {{"English"}, {"Spanish"}, {"Arabic"}};
+  if (!AnalyticsManager::Instance) root.AddChild("Analytics").Add<AnalyticsManager>();
+  if (!AttributionReporter::Instance) root.AddChild("Attribution").Add<AttributionReporter>();
 }
 
 }  // namespace quillory

@@ -9,6 +9,7 @@
 #include "engine/ui/Placement.h"
 #include "prison/guard/GuardTimerUICanvas.h"
 #include "prison/lunch/LunchTimerUICanvas.h"
+#include "scenes/Services.h"
 #include "scenes/providers/HouseAdScreen.h"
 #include "scenes/providers/HouseBanner.h"
 #include "services/ads/AdBreaksController.h"
@@ -22,8 +23,16 @@ namespace {
 
 using testing::IsEmpty;
 
+/// The game as it starts from its first scene, with the ads.
 class HouseAdsTest : public GameTest {
  protected:
+  HouseAdsTest() {
+    setup.scenes.at(setup.firstScene).build = [build = setup.scenes.at(setup.firstScene).build](SceneObject& root) {
+      BuildServices(root);
+      build(root);
+    };
+  }
+
   AdsManager& Ads() {
     TheApp();
     return *AdsManager::Instance;

@@ -21,6 +21,8 @@
 #include "prison/guard/GuardTimer.h"
 #include "prison/inmates/PrisonersManager.h"
 #include "prison/tools/BedInteractable.h"
+#include "services/ads/AdBreaksController.h"
+#include "services/ads/AdsManager.h"
 #include "services/reporting/Reports.h"
 
 namespace quillory {
@@ -109,6 +111,7 @@ void DayManager::StartNewMorning() {
 void DayManager::BeginDay(int day, float time) {
   StoreDayAndTime(day, time);
   InitializeDay();
+  if (AdsManager::Instance) AdsManager::Instance->ShowBanner();
   ReportDesignEvent(fmt::format("Day_StartNewDay_{}", day));
 }
 
@@ -131,6 +134,7 @@ void DayManager::OnSleepPressed() {
   sleep.Restart(*this, Sleep());
   canvases.VibrateAndSoundBttn(true);
   ReportDesignEvent("SleepPressed");
+  if (AdsManager::Instance) AdsManager::Instance->adBreaksController->ShowDirectSleepAd_ResetTimer();
 }
 
 Routine DayManager::Sleep() {

@@ -18,7 +18,9 @@
 #include "prison/lunch/LunchManager.h"
 #include "prison/tools/ToolsManager.h"
 #include "prison/tutorial/ObjectiveController.h"
+#include "services/ads/AdsManager.h"
 #include "services/reporting/Reports.h"
+#include "services/rewards/Data_Orl.h"
 
 namespace quillory {
 
@@ -71,7 +73,11 @@ void CaughtUICanvas::KeepProgress_OnCash() {
 }
 
 void CaughtUICanvas::KeepProgress_OnReward() {
-  // The rewarded ad of the kind KeepProgress goes here; its grant calls OnKeepPlayerProgressRewardClaimed.
+  // Its grant calls OnKeepPlayerProgressRewardClaimed. Without an ad the panel stays as it is.
+  if (AdsManager::Instance && AdsManager::Instance->isAnyRewardedLoaded()) {
+    Data_Orl::RewardAdType = RewardedAdType::KeepProgress;
+    AdsManager::Instance->ShowRewardedAd();
+  }
   uiCanvases->VibrateAndSoundBttn(true);
 }
 

@@ -15,6 +15,8 @@
 #include "engine/ui/Slider.h"
 #include "prison/guard/GuardManager.h"
 #include "prison/table/TableManager.h"
+#include "services/ads/AdBreaksController.h"
+#include "services/ads/AdsManager.h"
 #include "services/reporting/Reports.h"
 
 namespace quillory {
@@ -117,6 +119,7 @@ void NegotiateCanvas::OnSellClicked() {
   if (PrefsManager::tutorialCompleted == 0) Registry().TableManager->ClearTable();
   if (const Ref<GuardManager>& guard = Registry().GuardManager) guard->OnSellDone();
   EventManager::CheckProgression(Objectives::Guard);
+  if (AdsManager::Instance) AdsManager::Instance->adBreaksController->ShowDirectNegotiateAd_ResetTimer();
   ReportDesignEvent("SellDone");
   ReportDesignEvent(fmt::format("SellDone_{}", sellValue));
   ReportDesignEvent("NegotiatePanel_Closed");

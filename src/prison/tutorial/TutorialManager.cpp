@@ -19,6 +19,8 @@
 #include "prison/guard/GuardManager.h"
 #include "prison/speech/PopPanel.h"
 #include "prison/tutorial/TutorialClass.h"
+#include "services/ads/AdBreaksController.h"
+#include "services/ads/AdsManager.h"
 #include "services/reporting/AnalyticsManager.h"
 #include "services/reporting/AttributionReporter.h"
 #include "services/reporting/Reports.h"
@@ -166,7 +168,11 @@ void TutorialManager::ClaimRewards() {
   guard.ResetGuardDataTo_ShortRound();
   guard.InitializeGuard(true);
   GameConstants::tutAdLimit = false;
-  // The ad manager's ad break after the tutorial, its direct ad and the banner go here, once ads are in the game.
+  if (AdsManager::Instance) {
+    AdsManager::Instance->TriggerAdBreakAds();
+    AdsManager::Instance->adBreaksController->ShowDirectAd_ResetTimer();
+    AdsManager::Instance->ShowBanner();
+  }
   // The 3D reward pickups are switched on here, once rewarded grants are in the game.
   if (letter) letter->SetActive(true);
   ReportEarn(kRewardCash, Money::Cash, "TutorialCompleteReward");

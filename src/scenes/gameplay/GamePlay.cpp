@@ -45,7 +45,7 @@
 namespace quillory {
 
 void BuildGamePlay(SceneObject& root) {
-  BuildServices(root);
+  BuildEssentialServices(root);
   ReferenceManager& registry = BuildManagers(root);
   const Hud hud = BuildHud(root, registry);
   BuildDay(root, registry);
