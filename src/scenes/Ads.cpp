@@ -18,6 +18,7 @@ namespace {
 /// Over the panels, for a break may come while one is open, and under the toasts.
 constexpr int kCountdownOrder = HudLayout::kHintOrder + 10;
 constexpr int kDebugOrder = HudLayout::kToastOrder + 10;
+constexpr Color kDebugPlate = Color::Hex(0x1d2040, 0.85f);
 
 // The ad breaks as they play well: a three-second warning, and after a break without an ad a wait of half a minute
 // before the next try, instead of a try every frame.
@@ -52,7 +53,8 @@ BannerDebugger& BuildBannerDebugger(SceneObject& parent) {
   SceneObject& canvas = parent.AddChild("Banner debug").Add<Canvas>(kDebugOrder).object;
   canvas.Get<Canvas>().hearsTouches = false;
   Image& plate = AddSkin(canvas, "Plate", Skins::Well(), {390, kFit});
-  plate.rect.At(Anchor::kLeft, {280, 40}, {390, 0});
+  plate.rect.At(Anchor::kLeft, {280, 40}, {390, kFit});
+  plate.color = kDebugPlate;
   plate.object.Add<Column>(2.f, Margins(14, 10));
   auto& debugger = canvas.Add<BannerDebugger>();
   debugger.panel = canvas;
@@ -74,7 +76,8 @@ AdsDebugger& BuildAdsDebugger(SceneObject& parent, AdBreaksController& breaks) {
   toggle.button.rect.At(Anchor::kLeft, {280, -100}, {72, 72});
   toggle.button.onClick.Subscribe(debugger, [&debugger] { debugger.ToggleDebug(); });
   Image& plate = AddSkin(canvas, "Plate", Skins::Well(), {220, kFit});
-  plate.rect.At(Anchor::kLeft, {364, -100}, {220, 0});
+  plate.rect.At(Anchor::kLeft, {364, -100}, {220, kFit});
+  plate.color = kDebugPlate;
   plate.object.Add<Column>(2.f, Margins(14, 10));
   debugger.innerPanel = plate.object;
   debugger.timerText = AddDebugLine(plate.object);

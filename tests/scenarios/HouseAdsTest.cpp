@@ -13,7 +13,9 @@
 #include "scenes/providers/HouseAdScreen.h"
 #include "scenes/providers/HouseBanner.h"
 #include "services/ads/AdBreaksController.h"
+#include "services/ads/AdsDebugger.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/BannerDebugger.h"
 #include "services/providers/Providers.h"
 #include "services/rewards/Data_Orl.h"
 #include "support/GameTest.h"
@@ -146,6 +148,18 @@ TEST_F(HouseAdsTest, AnAdBreakCountsDownOverThePlayAndThenShowsItsAd) {
   Wait(2.1);
   Press(*Screen().closeButton);
   EXPECT_FALSE(breaks.showingAdPanel->IsActive());
+}
+
+TEST_F(HouseAdsTest, TheDebugPanelsShowTheBannerAndTheAdBreakTimer) {
+  Ads().TriggerAdBreakAds();
+  Wait(2);
+  Ads().bannerDebugger->SetDebugCanvas(true);
+  Ads().bannerDebugger->Refresh(false, Ads());
+  Ads().adsDebugger->SetDebugCanvas(true);
+  Wait(0.5);
+  Screenshot("ads-debug");
+  EXPECT_EQ(Ads().bannerDebugger->widthText->Text(), "Width: Adaptive");
+  EXPECT_EQ(Ads().adsDebugger->thresholdText->Text(), "120");
 }
 
 }  // namespace

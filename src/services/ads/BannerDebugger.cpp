@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/platform/Device.h"
 #include "engine/platform/NumberFormat.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Label.h"
@@ -22,7 +23,7 @@ void BannerDebugger::Refresh(bool isTablet, const AdsManager& ads) const {
   const Int2 size = Screen::Current().size;
   tabletText->SetText(fmt::format("Tablet: {}", isTablet ? "true" : "false"));
   resolutionText->SetText(fmt::format("Resolution: {}x{}", size.x, size.y));
-  dpiText->SetText(fmt::format("DPI: {}", NumberFormat::Shortest(ads.screenDPI)));
+  dpiText->SetText(fmt::format("DPI: {}", NumberFormat::Shortest(isTablet ? ads.screenDPI : Device::Current().dpi)));
   widthText->SetText(
       fmt::format("Width: {}", isTablet ? NumberFormat::Shortest(ads.bannerWidthInPixels) : std::string("Adaptive")));
   heightText->SetText(
