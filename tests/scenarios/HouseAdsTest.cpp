@@ -2,11 +2,13 @@
 
 #include "core/hints/HintCanvas.h"
 #include "core/panels/UICanvases.h"
+#include "core/prefs/PrefsManager.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Placement.h"
+#include "prison/clock/DayManager.h"
 #include "prison/guard/GuardTimerUICanvas.h"
 #include "prison/lunch/LunchTimerUICanvas.h"
 #include "scenes/Services.h"
@@ -148,6 +150,26 @@ TEST_F(HouseAdsTest, AnAdBreakCountsDownOverThePlayAndThenShowsItsAd) {
   Wait(2.1);
   Press(*Screen().closeButton);
   EXPECT_FALSE(breaks.showingAdPanel->IsActive());
+}
+
+TEST_F(HouseAdsTest, GoingToSleepShowsAnAdAfterWhichTheNightPassesIntoAMorningWithTheBanner) {
+  PreparePreferences([](Preferences& store) {
+    KnowsTheGame(store);
+    store.SetInt("currentDay", 3);
+    store.SetFloat("timeOfDay", 22.5f);
+  });
+  UntilReady(MediationFormat::Interstitial, Ads().InterstitialAdUnitId);
+  const UICanvases& hud = *Game().UICanvases;
+  Game().DayManager->OnSleepPressed();
+  ASSERT_TRUE(Screen().IsShowing());
+  ASSERT_TRUE(TheApp().IsPaused());
+  Wait(2.1);
+  Press(*Screen().closeButton);
+  Ads().HideBanner();
+  ASSERT_TRUE(WaitUntil([&] { return !hud.fadeCanvas->IsActive(); }, 15));
+  EXPECT_EQ(PrefsManager::currentDay, 4);
+  EXPECT_TRUE(Scene::Current().FindFirst<HouseBanner>()->strip->IsActive()) << "the morning shows the banner again";
+  EXPECT_FALSE(Screen().IsShowing());
 }
 
 TEST_F(HouseAdsTest, TheDebugPanelsShowTheBannerAndTheAdBreakTimer) {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "engine/app/App.h"
+#include "engine/app/PausedScreen.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
@@ -124,6 +125,8 @@ void Window::TellChange(App& app, int change) const {
       return app.SetPaused(true);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+      // The app's own screen over the paused app, an ad, is still up, and the app resumes when it closes.
+      if (PausedScreen::IsUp()) return;
       return app.SetPaused(false);
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       return app.SetFocused(true);

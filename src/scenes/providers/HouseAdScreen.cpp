@@ -12,6 +12,7 @@
 #include "engine/app/App.h"
 #include "engine/app/PausedScreen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace quillory {
 namespace {
@@ -110,6 +111,8 @@ HouseAdScreen& BuildHouseAdScreen(SceneObject& root) {
   holder.KeepAcrossScenes();
   auto& ads = holder.Add<HouseAdScreen>();
   SceneObject& screen = holder.AddChild("Screen").Add<Canvas>(kScreenOrder).object;
+  // The ad hears the finger also when the game has frozen its own input, as during sleep.
+  screen.Add<EventSystem>();
   ads.screen = screen;
 
   Image& backdrop = screen.AddChild("Backdrop").Add<Image>(Color::Hex(0x2b2f6b));

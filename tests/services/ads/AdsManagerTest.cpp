@@ -1,5 +1,6 @@
 #include "core/hints/SSTools.h"
 #include "core/state/GameConstants.h"
+#include "services/ads/AdCallers.h"
 #include "services/ads/ScriptedAds.h"
 #include "services/rewards/Data_Orl.h"
 #include "support/Reported.h"
@@ -158,6 +159,36 @@ TEST_F(AdsTest, ATabletBannerIsAnInchAndEightyFiveWideAtOneHundredAndSixtyDotsWh
   EXPECT_FLOAT_EQ(mediation->bannerWidth, 296);
   EXPECT_EQ(mediation->bannerParameters["adaptive_banner"], "false");
   EXPECT_EQ(mediation->bannerParameters["height"], "46.25");
+}
+
+TEST_F(AdsTest, WithOnlyTheSecondNetworksRewardedAdARewardedButtonShowsTheToastAndADirectRequestShowsThatAd) {
+  Start();
+  const std::shared_ptr<ScriptedSecondAd> ad = second->Fill(SecondAdKind::Rewarded);
+  Build([](SceneObject& root) { root.Add<RewardedCaller>().rewardedAdType = RewardedAdType::Currency; });
+  const RewardedCaller& button = *Scene::Current().FindFirst<RewardedCaller>();
+  button.ShowRewardedAd();
+  EXPECT_TRUE(SSTools::isMessagePresent());
+  EXPECT_FALSE(ad->isUsed);
+  EXPECT_FALSE(Data_Orl::currencyTopBarBtn.Get());
+
+  Ads().ShowRewardedAd();
+  EXPECT_TRUE(ad->isUsed);
+}
+
+TEST_F(AdsTest, TheSdkKeyAndTheUnitIdsAreInNoLogLineAndTheKeyInNoReport) {
+  Start();
+  mediation->ready = {MediationFormat::Interstitial, MediationFormat::Rewarded};
+  Ads().ShowInterstitial();
+  Ads().ShowRewardedAd();
+  mediation->OnAdRevenuePaid.Raise(MediationFormat::Rewarded, {0.01, "Net", Ads().RewardedAdUnitId}, "REWARDED");
+  Wait(1);
+  for (const std::string& secret : {Ads().SdkKey, Ads().InterstitialAdUnitId, Ads().RewardedAdUnitId,
+                                    Ads().AppOpenAdUnitId, Ads().BannerAdUnitId}) {
+    ASSERT_FALSE(secret.empty());
+    EXPECT_THAT(logLines, testing::Each(Not(testing::HasSubstr(secret))));
+  }
+  EXPECT_THAT(ReportsTo("attribution"), testing::Each(Not(testing::HasSubstr(Ads().SdkKey))));
+  EXPECT_THAT(ReportsTo("metrics"), testing::Each(Not(testing::HasSubstr(Ads().SdkKey))));
 }
 
 }  // namespace
