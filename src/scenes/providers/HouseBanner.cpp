@@ -14,8 +14,8 @@ namespace {
 
 /// Over the HUD and under the panels, which then cover it as they cover the HUD.
 constexpr int kBannerOrder = HudLayout::kHudOrder + 5;
-/// Top right, left of the settings button and above the guard's countdown. The top bar moves its money aside.
-constexpr HudLayout::Place kStrip{Anchor::kTopRight, {-100, -14}, {350, 60}};
+/// Top right, left of the settings button, where the money was: the top bar moves it just below.
+constexpr HudLayout::Place kStrip{Anchor::kTopRight, {-100, -6}, {350, 52}};
 
 struct Creative {
   Sprite (*picture)();
@@ -67,11 +67,11 @@ HouseBanner& BuildHouseBanner(SceneObject& root) {
   banner.strip = strip.object;
   strip.object.SetActive(false);
 
-  Image& picture = AddPicture(strip.object, {}, 64);
-  picture.rect.At(Anchor::kLeft, {2, 2}, {64, 64});
+  Image& picture = AddPicture(strip.object, {}, 58);
+  picture.rect.At(Anchor::kLeft, {4, 2}, {58, 58});
   banner.picture = picture;
   Label& text = AddHeading(strip.object, "", 24);
-  text.rect.Stretch({68, 4, 50, 4});
+  text.rect.Stretch({64, 3, 50, 3});
   text.style.minSize = 16;
   banner.text = text;
   Image& tag = AddSkin(strip.object, "Ad tag", Skins::Pill(), {44, 26});

@@ -54,15 +54,15 @@ TEST_F(MoneyDisplayTest, AChangeUnderAPausingPanelIsStillShowingAfterwards) {
   EXPECT_EQ(Showing(tissues.currencyPhulantruText), "+3");
 }
 
-TEST_F(MoneyDisplayTest, TheMoneyMovesAwayFromABannerInATopCorner) {
+TEST_F(MoneyDisplayTest, TheMoneyMovesDownFromUnderABannerInATopCorner) {
   const auto& bar = Game().UICanvases->topBarCanvas->Get<TopBarManager>();
-  const auto cashX = [this] { return Game().UICanvases->cashTarget->ScreenRect().Center().x; };
-  const float home = cashX();
+  const auto cash = [this] { return Game().UICanvases->cashTarget->ScreenRect(); };
+  const Rect home = cash();
   bar.SetTopBarPosition(BannerPosition::TopRight);
   bar.SetTopBarPosition(BannerPosition::Bottom);
-  EXPECT_LT(cashX(), ScreenPoint({0.5f, 0}).x);
+  EXPECT_LT(cash().max.y, home.Center().y);
   bar.SetTopBarPosition(BannerPosition::TopLeft);
-  EXPECT_EQ(cashX(), home);
+  EXPECT_EQ(cash().Center(), home.Center());
 }
 
 }  // namespace

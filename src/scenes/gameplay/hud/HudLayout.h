@@ -41,9 +41,10 @@ inline constexpr Place kCash{Anchor::kTopRight, {-96, -20}, {176, 52}};
 inline constexpr Place kSettings{Anchor::kTopRight, {-12, -10}, {76, 76}};
 /// From the bottom of a pill, to which it belongs.
 inline constexpr Place kMoneyChange{Anchor::kBottom, {14, -36}, {140, 36}};
-/// Where the money goes while a banner covers the top right corner.
-inline constexpr Place kTissuesAside{Anchor::kTopLeft, {292, -148}, kTissues.size};
-inline constexpr Place kCashAside{Anchor::kTopLeft, {456, -148}, kCash.size};
+/// Where the money goes while a banner covers the top right corner: just under it, above the guard's countdown, and
+/// so clear of the top hint's lane.
+inline constexpr Place kTissuesAside{Anchor::kTopRight, {-296, -64}, kTissues.size};
+inline constexpr Place kCashAside{Anchor::kTopRight, {-96, -64}, kCash.size};
 
 // Down the left.
 inline constexpr Place kClock{Anchor::kTopLeft, {14, -14}, {250, 124}};
