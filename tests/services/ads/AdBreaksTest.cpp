@@ -1,4 +1,5 @@
 #include "engine/text/Label.h"
+#include "services/ads/CheckOutsAdCaller.h"
 #include "services/ads/ScriptedAds.h"
 #include "services/config/RemoteConfigManager.h"
 #include "support/Reported.h"
@@ -145,6 +146,22 @@ TEST_F(AdBreaksTest, ABreakWithoutAnyAdTriesAgainAfterTheShortInterval) {
   UntilShown();
   EXPECT_NEAR(Time::Now() - restartedAt, 3, 0.05);
   EXPECT_EQ(AdsManager::adShowTimerThreshold.Get(), 10) << "a shown break brings the normal interval back";
+}
+
+TEST_F(AdBreaksTest, EveryFifthCheckoutAsksForABreakThatShowsItsAdWithoutACountdown) {
+  StartBreaks(3);
+  Build([](SceneObject& root) { root.Add<CheckOutsAdCaller>(); });
+  CheckOutsAdCaller& checkouts = *Scene::Current().FindFirst<CheckOutsAdCaller>();
+  Frames();
+  std::vector<int> shownAfter;
+  for (int checkout = 1; checkout <= 10; ++checkout) {
+    checkouts.UpdateCheckOuts();
+    Frames();
+    mediation->ready = {MediationFormat::Interstitial};
+    shownAfter.push_back(Shown(MediationFormat::Interstitial));
+  }
+  EXPECT_THAT(shownAfter, ElementsAre(0, 0, 0, 0, 1, 1, 1, 1, 1, 2));
+  EXPECT_THAT(DesignEvents(), Contains("Checkouts_Interstitial_Show"));
 }
 
 }  // namespace
