@@ -23,9 +23,9 @@ struct Creative {
 };
 
 constexpr std::array<Creative, 3> kCreatives{{
-    {HouseAdPictures::GoldenShovel, "Dig deeper: the golden shovel"},
-    {HouseAdPictures::TissueCrate, "Tissues by the crate, for your finds"},
-    {HouseAdPictures::Getaway, "Out by dawn: a rope for the wall"},
+    {HouseAdPictures::GoldenShovel, "Dig deeper:\nthe golden shovel"},
+    {HouseAdPictures::TissueCrate, "Tissues by the crate,\nfor your finds"},
+    {HouseAdPictures::Getaway, "Out by dawn:\na rope for the wall"},
 }};
 
 }  // namespace
