@@ -2,6 +2,7 @@
 
 #include "core/settings/LocalizationsManager.h"
 #include "scenes/Ads.h"
+#include "services/config/RemoteConfigManager.h"
 #include "services/reporting/AnalyticsManager.h"
 #include "services/reporting/AttributionReporter.h"
 
@@ -10,6 +11,7 @@ namespace quillory {
 void BuildServices(SceneObject& root) {
   BuildEssentialServices(root);
   BuildAds(root);
+  root.AddChild("RemoteConfig").Add<RemoteConfigManager>();
 }
 
 void BuildEssentialServices(SceneObject& root) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "core/registry/SceneSingleton.h"
@@ -41,6 +42,13 @@ class RemoteConfigManager : public PersistentSceneSingleton<RemoteConfigManager>
 
  private:
   void OnBecameInstance() override { StartServices(); }
+  Task AwaitDependencies();
+  Task AwaitFetch();
+
+  /// Empty once the service's dependencies are found; before the check, the service is taken to be unavailable.
+  std::string dependencyStatus = "unavailable";
+  ConsentStatus lastConsentStatus = ConsentStatus::Denied;
+  bool isApplied = false;  ///< The fetched values reach their users once a run.
 };
 
 }  // namespace quillory

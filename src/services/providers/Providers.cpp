@@ -1,6 +1,7 @@
 #include "services/providers/Providers.h"
 
 #include "engine/app/AppWide.h"
+#include "services/providers/local/LocalRemoteConfig.h"
 #include "services/providers/local/LocalReporting.h"
 
 namespace quillory {
@@ -8,6 +9,9 @@ namespace quillory {
 Providers& Providers::Current() { return Service<Providers>(); }
 
 Providers::Providers()
-    : designEvents(MakeLocalDesignEvents()), attribution(MakeLocalAttribution()), appMetrics(MakeLocalAppMetrics()) {}
+    : designEvents(MakeLocalDesignEvents()),
+      attribution(MakeLocalAttribution()),
+      appMetrics(MakeLocalAppMetrics()),
+      remoteConfig(MakeLocalRemoteConfig()) {}
 
 }  // namespace quillory

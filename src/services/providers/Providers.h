@@ -8,6 +8,7 @@
 #include "services/providers/DesignEventProvider.h"
 #include "services/providers/MediationAdsProvider.h"
 #include "services/providers/MediationConsentProvider.h"
+#include "services/providers/RemoteConfigProvider.h"
 #include "services/providers/SecondAdNetworkProvider.h"
 
 namespace quillory {
@@ -25,6 +26,7 @@ struct Providers {
   /// Empty until the first scene puts in the ads that the game draws; without it there are no ads.
   std::unique_ptr<MediationAdsProvider> mediationAds;
   std::unique_ptr<SecondAdNetworkProvider> secondAdNetwork;  ///< The same.
+  std::unique_ptr<RemoteConfigProvider> remoteConfig;
   /// Whether there is any network to reach them by. The local ones are never out of reach.
   std::function<bool()> isNetworkReachable = [] { return true; };
 };

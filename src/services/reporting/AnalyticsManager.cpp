@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "services/config/RemoteConfigManager.h"
 #include "services/providers/Providers.h"
 
 namespace quillory {
@@ -9,6 +10,7 @@ namespace quillory {
 void AnalyticsManager::OnBecameInstance() { Providers::Current().designEvents->Initialize(); }
 
 void AnalyticsManager::Send_DesignEvent(std::string_view eventName) const {
+  if (RemoteConfigManager::Instance) RemoteConfigManager::Instance->Event(eventName);
   Providers::Current().designEvents->LogDesignEvent(eventName);
 }
 
