@@ -9,6 +9,8 @@
 #include "scenes/GameScenes.h"
 #include "scenes/gameplay/tables/ObjectiveTable.h"
 #include "scenes/gameplay/wiring/Player.h"
+#include "services/notifications/NotificationsManager.h"
+#include "services/rateus/RateUsManager.h"
 
 namespace quillory {
 
@@ -23,6 +25,9 @@ void KnowsTheGame(Preferences& store) {
   store.SetInt(PrefsManager::currentObjective.key, kTutorialSteps);
   store.SetInt(PrefsManager::isFirstTimeCutscene.key, 1);
   store.SetInt(PrefsManager::currency.key, 0);  // Spent what he was given to begin with.
+  // Answered whether he wants notifications, and rated the game.
+  store.SetInt(NotificationsManager::reqNotifyStatus.key, 1);
+  store.SetInt(RateUsManager::rateUsShown.key, 1);
 }
 
 void GameTest::AsANewPlayer() {

@@ -11,7 +11,8 @@ namespace quillory {
 
 class Interactable;
 
-/// A player past the tutorial, who has not yet picked up his cup and has no tissues, at the first objective after it.
+/// A player past the tutorial, who has not yet picked up his cup and has no tissues, at the first objective after it,
+/// who has answered whether he wants notifications and has rated the game.
 void KnowsTheGame(Preferences& store);
 
 /// Plays the real gameplay scene by joystick, look drags and buttons. Places are points on the floor.

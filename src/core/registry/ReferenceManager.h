@@ -36,6 +36,7 @@ class PlaytimeTracker;
 class PrisonersManager;
 class PurchaseManager;
 class QualityManager;
+class RateUsManager;
 class SkinsManager;
 class SoundManager;
 class StatsInteractable;
@@ -82,6 +83,7 @@ class ReferenceManager : public Component {
   Ref<quillory::PrisonersManager> PrisonersManager;
   Ref<quillory::PurchaseManager> PurchaseManager;
   Link<quillory::QualityManager> QualityManager;
+  Ref<quillory::RateUsManager> RateUsManager;
   Ref<quillory::SkinsManager> SkinsManager;
   Link<quillory::SoundManager> SoundManager;
   Ref<quillory::StatsInteractable> StatsInteractable;

@@ -23,6 +23,7 @@
 #include "prison/tools/BedInteractable.h"
 #include "services/ads/AdBreaksController.h"
 #include "services/ads/AdsManager.h"
+#include "services/rateus/RateUsManager.h"
 #include "services/reporting/Reports.h"
 
 namespace quillory {
@@ -92,6 +93,7 @@ void DayManager::WakeThePrison() {
   guard.InitializeGuard(true);
   Registry().PrisonersManager->InitializePrisoners();
   EventManager::ToggleFoodOnPlate(true);
+  if (PrefsManager::currentDay == 2 && Registry().RateUsManager) Registry().RateUsManager->ShowRateUs();
 }
 
 void DayManager::SleepTimeReached() {

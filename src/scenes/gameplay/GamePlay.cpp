@@ -33,6 +33,7 @@
 #include "scenes/gameplay/wiring/Minigames.h"
 #include "scenes/gameplay/wiring/Outcome.h"
 #include "scenes/gameplay/wiring/Player.h"
+#include "scenes/gameplay/wiring/Prompts.h"
 #include "scenes/gameplay/wiring/Settings.h"
 #include "scenes/gameplay/wiring/Skins.h"
 #include "scenes/gameplay/wiring/Table.h"
@@ -89,6 +90,7 @@ void BuildGamePlay(SceneObject& root) {
   BuildMinigames(root, registry, hall);
   BuildBasketball(root, registry, hall);
   BuildTutorial(root, registry, rooms);
+  BuildPrompts(root, registry);
 }
 
 }  // namespace quillory

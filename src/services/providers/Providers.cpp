@@ -1,8 +1,10 @@
 #include "services/providers/Providers.h"
 
 #include "engine/app/AppWide.h"
+#include "services/providers/local/LocalNotifications.h"
 #include "services/providers/local/LocalRemoteConfig.h"
 #include "services/providers/local/LocalReporting.h"
+#include "services/providers/local/LocalReview.h"
 
 namespace quillory {
 
@@ -12,6 +14,8 @@ Providers::Providers()
     : designEvents(MakeLocalDesignEvents()),
       attribution(MakeLocalAttribution()),
       appMetrics(MakeLocalAppMetrics()),
-      remoteConfig(MakeLocalRemoteConfig()) {}
+      remoteConfig(MakeLocalRemoteConfig()),
+      review(MakeLocalReview()),
+      notifications(std::make_unique<LocalNotifications>([](const auto& /*answer*/) {})) {}
 
 }  // namespace quillory

@@ -3,12 +3,15 @@
 #include <functional>
 #include <memory>
 
+#include "engine/platform/Network.h"
 #include "services/providers/AppMetricsProvider.h"
 #include "services/providers/AttributionProvider.h"
 #include "services/providers/DesignEventProvider.h"
 #include "services/providers/MediationAdsProvider.h"
 #include "services/providers/MediationConsentProvider.h"
+#include "services/providers/NotificationProvider.h"
 #include "services/providers/RemoteConfigProvider.h"
+#include "services/providers/ReviewProvider.h"
 #include "services/providers/SecondAdNetworkProvider.h"
 
 namespace quillory {
@@ -27,8 +30,11 @@ struct Providers {
   std::unique_ptr<MediationAdsProvider> mediationAds;
   std::unique_ptr<SecondAdNetworkProvider> secondAdNetwork;  ///< The same.
   std::unique_ptr<RemoteConfigProvider> remoteConfig;
-  /// Whether there is any network to reach them by. The local ones are never out of reach.
-  std::function<bool()> isNetworkReachable = [] { return true; };
+  std::unique_ptr<ReviewProvider> review;
+  /// Until a scene installs one with a dialog, a request for permission waits.
+  std::unique_ptr<NotificationProvider> notifications;
+  /// Whether there is any network to reach them by: that of the machine's network interfaces.
+  std::function<bool()> isNetworkReachable = HasNetworkInterface;
 };
 
 }  // namespace quillory

@@ -7,6 +7,7 @@
 #include "core/widgets/ToggleSwitch.h"
 #include "engine/text/LocalizedLabel.h"
 #include "scenes/PanelWiring.h"
+#include "services/update/UpdateOnRemoteCode.h"
 
 namespace quillory {
 namespace {
@@ -78,6 +79,9 @@ SettingsCanvas& BuildSettingsPanel(SceneObject& parent) {
   settings.closeSettingsBttn = AddCloseButton(panel);
   AddSwitches(settings, panel.window);
   AddSensitivity(settings, panel.window);
+  Label& buildId = AddText(panel.window, "Build ID: ***", 22);
+  buildId.object.name = "BuildId";
+  buildId.object.Add<BuildIdView>()._text = buildId;
   settings.uiCanvas = MakeUICanvas(panel);
   return settings;
 }
