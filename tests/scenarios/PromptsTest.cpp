@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "prison/clock/DayManager.h"
 #include "services/AppSettings.h"
+#include "services/ads/AdBreaksController.h"
+#include "services/ads/AdsManager.h"
 #include "services/notifications/NotificationsManager.h"
 #include "services/providers/Providers.h"
 #include "services/rateus/RateUsManager.h"
@@ -84,6 +86,17 @@ TEST_F(PromptsTest, ClosingTheRatingEndsItForGood) {
   Wait(3);
   EXPECT_FALSE(RatePanel().IsActive());
   EXPECT_EQ(std::ranges::count(DesignEvents(), "RateUs_Panel_Shown"), 1);
+}
+
+TEST_F(PromptsTest, ARemoteAdIntervalTakesEffectInPlay) {
+  AppSettings::Override("mine.json", R"({"remote": {"values": {"ADShowTimer": 30}}})");
+  Game();
+  ASSERT_TRUE(WaitUntil([] { return AdsManager::adShowTimerThreshold.Get() == 30; }, 3));
+  const float applied = Time::Now();
+  const SceneObject& countdown = *AdsManager::Instance->adBreaksController->showingAdPanel;
+  ASSERT_TRUE(WaitUntil([&] { return countdown.IsActive(); }, 40));
+  EXPECT_NEAR(Time::Now() - applied, 30, 0.5);
+  Screenshot("ad-break-after-remote-interval");
 }
 
 TEST_F(PromptsTest, GoingOfflineStopsPlayBehindThePanelUntilARetryFindsTheNetwork) {

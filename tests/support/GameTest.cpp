@@ -9,6 +9,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/gameplay/tables/ObjectiveTable.h"
 #include "scenes/gameplay/wiring/Player.h"
+#include "services/AppSettings.h"
 #include "services/notifications/NotificationsManager.h"
 #include "services/rateus/RateUsManager.h"
 
@@ -18,7 +19,12 @@ GameTest::GameTest() {
   setup.scenes = GameScenes();
   setup.firstScene = std::ranges::find(setup.scenes, "GamePlay", &SceneDefinition::name) - setup.scenes.begin();
   PreparePreferences(KnowsTheGame);
+  // As on a start without a network: the remote values do not arrive, so no ad break interrupts play unless a test
+  // starts one.
+  AppSettings::Override("game-test.json", R"({"remote": {"fetch": "failure"}})");
 }
+
+GameTest::~GameTest() { AppSettings::ForgetOverride(); }
 
 void KnowsTheGame(Preferences& store) {
   store.SetInt(PrefsManager::tutorialCompleted.key, 1);
@@ -28,6 +34,7 @@ void KnowsTheGame(Preferences& store) {
   // Answered whether he wants notifications, and rated the game.
   store.SetInt(NotificationsManager::reqNotifyStatus.key, 1);
   store.SetInt(RateUsManager::rateUsShown.key, 1);
+  store.SetInt(PrefsManager::lastNetPanelFetchedValue.key, 0);  // The watchdog was last switched off.
 }
 
 void GameTest::AsANewPlayer() {

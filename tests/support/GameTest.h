@@ -12,7 +12,7 @@ namespace quillory {
 class Interactable;
 
 /// A player past the tutorial, who has not yet picked up his cup and has no tissues, at the first objective after it,
-/// who has answered whether he wants notifications and has rated the game.
+/// who has answered whether he wants notifications, has rated the game and was last told not to watch the network.
 void KnowsTheGame(Preferences& store);
 
 /// Plays the real gameplay scene by joystick, look drags and buttons. Places are points on the floor.
@@ -23,6 +23,7 @@ class GameTest : public PlayTest {
 
   /// Begins as for a player who `KnowsTheGame`.
   GameTest();
+  ~GameTest() override;
   /// Forgets the tutorial and the intro, as on a new install. Call it before the game starts.
   void AsANewPlayer();
 

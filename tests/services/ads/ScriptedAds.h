@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "scenes/Services.h"
 #include "scenes/gameplay/hud/Messages.h"
+#include "services/AppSettings.h"
 #include "services/ads/AdBreaksController.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/SecondAdNetworkController.h"
@@ -93,6 +94,8 @@ class ScriptedSecondNetwork : public SecondAdNetworkProvider {
 class AdsTest : public AppTest {
  protected:
   AdsTest() {
+    // The remote values never arrive, so that the ad settings stay as each test sets them.
+    AppSettings::Override("ads-test.json", R"({"remote": {"fetchDelaySeconds": 1e9}})");
     setup.scenes = {{"Services", [this](SceneObject& root) {
                        Providers& providers = Providers::Current();
                        auto scriptedMediation = std::make_unique<ScriptedMediation>();
@@ -106,6 +109,7 @@ class AdsTest : public AppTest {
                      }}};
     PreparePreferences([](Preferences& store) { store.SetInt(PrefsManager::tutorialCompleted.key, 1); });
   }
+  ~AdsTest() override { AppSettings::ForgetOverride(); }
 
   void Start() {
     TheApp();

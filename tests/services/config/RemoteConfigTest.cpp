@@ -3,6 +3,7 @@
 #include "core/prefs/PrefsManager.h"
 #include "scenes/Services.h"
 #include "services/AppSettings.h"
+#include "services/ads/AdBreaksController.h"
 #include "services/ads/AdsManager.h"
 #include "services/config/RemoteConfigManager.h"
 #include "services/reporting/AnalyticsManager.h"
@@ -44,6 +45,10 @@ TEST_F(RemoteConfigTest, FetchedValuesReachTheirUsersAndTheNextStartBeginsWithTh
   EXPECT_TRUE(raised);
   EXPECT_EQ(AdsManager::adShowTimerThreshold.Get(), 90);
   EXPECT_EQ(AdsManager::adShowTimerAfterRewThreshold.Get(), 25);
+  const AdBreaksController& breaks = *AdsManager::Instance->adBreaksController;
+  EXPECT_EQ(breaks.originalThreshold, 90);
+  EXPECT_EQ(breaks.currentThreshold, 90);
+  EXPECT_FALSE(breaks.StopTimer) << "the ad breaks run on the new interval";
   EXPECT_FALSE(AdsManager::showSleepAd.Get());
   EXPECT_TRUE(AdsManager::showTutAd.Get());
   EXPECT_TRUE(RemoteConfigManager::isCheckInternet.Get());
@@ -69,6 +74,7 @@ TEST_F(RemoteConfigTest, AFailedOrPendingFetchChangesNothing) {
     RemoteConfigManager::onRemoteValuedFetched.Subscribe(Owner(), [&] { raised = true; });
     EXPECT_FALSE(Fetched());
     EXPECT_FALSE(raised);
+    EXPECT_TRUE(AdsManager::Instance->adBreaksController->StopTimer) << "the ad breaks wait for the tutorial's end";
     EXPECT_EQ(AdsManager::adShowTimerThreshold.Get(), 120);
     EXPECT_TRUE(AdsManager::showTutAd.Get());
     EXPECT_TRUE(RemoteConfigManager::Instance->servicesInitialized) << "events are still sent";
