@@ -4,6 +4,7 @@
 
 #include "art/ui/Icons.h"
 #include "art/ui/Panel.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Button.h"
 #include "scenes/PanelWiring.h"
 #include "scenes/services/ServicePanels.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kStars = 5;
 constexpr float kStarSize = 108;
+constexpr float kTapSeconds = 0.9f;
 constexpr Color kUnlitStar = Color::Hex(0x8f8aa8, 0.55f);
 
 }  // namespace
@@ -41,10 +43,17 @@ RateUsHandler& BuildRateUsPanel(SceneObject& parent) {
     lit.object.SetActive(false);
     handler.AllStars.emplace_back(lit.object);
   }
-  Image& hand = AddPicture(stars, Icons::Hand(), 96);
-  hand.object.name = "Hand";
-  hand.rect.At(Anchor::kBottomRight, {-30, -70}, {96, 96}).IgnoreLayout();
-  handler.Hand = hand.object;
+  SceneObject& hand = AddBox(stars, "Hand", {96, 96});
+  UiRect::Of(hand).At(Anchor::kBottomRight, {-30, -70}, {96, 96}).IgnoreLayout();
+  Image& palm = AddPicture(hand, Icons::Hand(), 96);
+  // Taps at the fifth star, also while play stands still behind the panel.
+  auto& tapping = palm.object.Add<ClipPlayer>();
+  tapping.playWhenShown = true;
+  tapping.useUnscaledTime = true;
+  tapping.AddClip("Tap",
+                  AnimationClip(kTapSeconds, Wrap::Loop)
+                      .Position("", {{0, Vec3(0)}, {kTapSeconds / 2, Vec3(-10, 18, 0)}, {kTapSeconds, Vec3(0)}}));
+  handler.Hand = hand;
   AddBox(panel.window, "Gap", {kFill, 24});
 
   SceneObject& review = parent.AddChild("Review");
