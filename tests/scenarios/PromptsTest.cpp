@@ -5,6 +5,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "prison/clock/DayManager.h"
+#include "scenes/Services.h"
 #include "services/AppSettings.h"
 #include "services/ads/AdBreaksController.h"
 #include "services/ads/AdsManager.h"
@@ -25,8 +26,15 @@ using testing::Not;
 
 constexpr const char* kStorePage = "https://store.quillory.example/apps/org.quillory.game";
 
+/// The game as it starts from its first scene, with every service.
 class PromptsTest : public GameTest {
  public:
+  PromptsTest() {
+    setup.scenes.at(setup.firstScene).build = [build = setup.scenes.at(setup.firstScene).build](SceneObject& root) {
+      BuildServices(root);
+      build(root);
+    };
+  }
   ~PromptsTest() override { AppSettings::ForgetOverride(); }
 
   /// Just before the second morning, for a player who has never rated the game.

@@ -137,9 +137,7 @@ TEST_F(TutorialManagerTest, ANewPlayerIsGreetedByTheStartPanelAndTheFirstStartIs
   Frames(2);
   EXPECT_THAT(Unlocked(), ElementsAre(false, true, false));
   EXPECT_THAT(TutorialReports(), ElementsAre("tutorial_completed step=1 step_name=AllStart"));
-  std::vector<std::string> tutorialEvents = DesignEvents();
-  std::erase_if(tutorialEvents, [](const std::string& event) { return !event.starts_with("Tutorial_"); });
-  EXPECT_THAT(tutorialEvents, ElementsAre("Tutorial_Step1_Start", "Tutorial_Step2_Start"));
+  EXPECT_THAT(DesignEvents(), ElementsAre("Tutorial_Step1_Start", "Tutorial_Step2_Start"));
 }
 
 TEST_F(TutorialManagerTest, AnUnclaimedRewardIsOfferedAgainAtEachStartAndClaimingItPaysOnce) {
