@@ -13,6 +13,7 @@
 #include "engine/text/Fonts.h"
 #include "engine/window/Window.h"
 #include "scenes/GameScenes.h"
+#include "services/AppSettings.h"
 
 namespace quillory {
 namespace {
@@ -22,6 +23,7 @@ constexpr const char* kNameAndVersion = "Quillory " QUILLORY_VERSION;
 struct Arguments {
   AppSetup app{.seed = std::random_device()(), .audio = AudioOutput::Speakers, .usesHaptics = true};
   WindowSetup window{.title = "Quillory"};
+  std::string settingsFile;
 };
 
 template <class Number>
@@ -54,10 +56,23 @@ std::optional<Arguments> ReadArguments(int argc, const char* const* argv) {
   commandLine.AddOption("--size", "WIDTHxHEIGHT",
                         fmt::format("Open the window at this size, at least {}x{}", least.x, least.y),
                         [&](std::string_view size) { return ReadSize(size, arguments.window.size); });
+  commandLine.AddOption("--config", "FILE", "Take the settings in this JSON file over the game's own, value by value",
+                        [&](std::string_view file) {
+                          arguments.settingsFile = file;
+                          return !file.empty();
+                        });
   commandLine.AddFlag("--fullscreen", "Fill the screen", arguments.window.isFullscreen);
   if (!commandLine.Parse(argc, argv)) return std::nullopt;
   if (setup.dataFolder.empty()) setup.dataFolder = Files::DefaultDataFolder();
   return arguments;
+}
+
+/// Before anything starts, so that a mistake in the file stops the game with its reason.
+void ReadSettingsFile(const std::string& file) {
+  if (file.empty()) return;
+  const Files::ReadResult read = Files::Read(file);
+  if (!read) throw std::runtime_error(read.error);
+  AppSettings::Override(file, read.content);
 }
 
 void Play(AppSetup setup, const WindowSetup& windowSetup) {
@@ -80,7 +95,10 @@ void Play(AppSetup setup, const WindowSetup& windowSetup) {
 
 int main(int argc, char** argv) {
   try {
-    if (const auto arguments = quillory::ReadArguments(argc, argv)) quillory::Play(arguments->app, arguments->window);
+    if (const auto arguments = quillory::ReadArguments(argc, argv)) {
+      quillory::ReadSettingsFile(arguments->settingsFile);
+      quillory::Play(arguments->app, arguments->window);
+    }
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "quillory: %s\n", error.what());

@@ -4,6 +4,7 @@
 #include "scenes/Ads.h"
 #include "scenes/providers/NotificationDialog.h"
 #include "scenes/services/ServicePanels.h"
+#include "scenes/providers/ConsentDialogs.h"
 #include "services/config/RemoteConfigManager.h"
 #include "services/notifications/NotificationsManager.h"
 #include "services/reporting/AnalyticsManager.h"
@@ -31,6 +32,7 @@ void BuildNotifications(NotificationsManager& manager) {
 }  // namespace
 
 void BuildServices(SceneObject& root) {
+  InstallConsentProviders(root);
   BuildEssentialServices(root);
   BuildAds(root);
   root.AddChild("RemoteConfig").Add<RemoteConfigManager>();

@@ -35,12 +35,42 @@ const AppSettings& BuiltIn() {
   return settings;
 }
 
+const char* KindOf(const nlohmann::json& value) {
+  if (value.is_object()) return "a section";
+  if (value.is_string()) return "a text";
+  if (value.is_boolean()) return "true or false";
+  if (value.is_number_integer()) return "a whole number";
+  if (value.is_number()) return "a number";
+  return "something else";
+}
+
+/// A value of `over` that stands where `under` has one of another kind is a mistake of the file's, found before
+/// anything reads it.
+void CheckKinds(const std::string& file, const nlohmann::json& over, const nlohmann::json& under,
+                const std::string& path) {
+  // These stand for what a server sends: one that cannot be used leaves its default in force, and the log says so.
+  if (path == "remote.values") return;
+  for (const auto& [name, value] : over.items()) {
+    if (!under.contains(name)) continue;
+    const nlohmann::json& expected = under.at(name);
+    const std::string key = path.empty() ? name : path + "." + name;
+    const bool sameKind = (expected.is_object() && value.is_object()) || (expected.is_string() && value.is_string()) ||
+                          (expected.is_boolean() && value.is_boolean()) ||
+                          (expected.is_number_integer() && value.is_number_integer()) ||
+                          (expected.is_number_float() && value.is_number());
+    if (!sameKind) throw std::runtime_error(fmt::format("{}: {} must be {}", file, key, KindOf(expected)));
+    if (value.is_object()) CheckKinds(file, value, expected, key);
+  }
+}
+
 }  // namespace
 
 const AppSettings& AppSettings::Current() { return Overridden() ? *Overridden() : BuiltIn(); }
 
 void AppSettings::Override(std::string fileName, std::string_view text) {
-  Overridden().emplace(AppSettings(std::move(fileName), text), BuiltIn());
+  AppSettings over(std::move(fileName), text);
+  CheckKinds(over.top->file, over.top->json, BuiltIn().top->json, "");
+  Overridden().emplace(over, BuiltIn());
 }
 
 void AppSettings::ForgetOverride() { Overridden().reset(); }

@@ -13,7 +13,7 @@ class AppSettings {
   /// The built-in settings, under those of the overriding file when there is one.
   static const AppSettings& Current();
   /// Puts the settings of `text`, read from `fileName`, over the built-in ones for the rest of the process. Throws,
-  /// naming the file, when it is not JSON.
+  /// naming the file, when it is not JSON, and naming the key too when a value is of another kind than the built-in.
   static void Override(std::string fileName, std::string_view text);
   static void ForgetOverride();
 

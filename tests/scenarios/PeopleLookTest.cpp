@@ -166,10 +166,16 @@ TEST_F(PeopleLookTest, EachCoarseFigureStandsBesideItsFullOneAndKeepsItsOutlineC
   }
 }
 
-using PeopleInTheBlockTest = PlayTest;
+/// In the gameplay scene.
+class PeopleInTheBlockTest : public PlayTest {
+ public:
+  PeopleInTheBlockTest() {
+    setup.scenes = GameScenes();
+    setup.firstScene = std::ranges::find(setup.scenes, "GamePlay", &SceneDefinition::name) - setup.scenes.begin();
+  }
+};
 
 TEST_F(PeopleInTheBlockTest, AGuardMarchesThreeInmatesDownTheCorridor) {
-  setup.scenes = GameScenes();
   const struct {
     Look look;
     Vec3 arrival;
@@ -204,7 +210,6 @@ TEST_F(PeopleInTheBlockTest, AGuardMarchesThreeInmatesDownTheCorridor) {
 }
 
 TEST_F(PeopleInTheBlockTest, AtTheLowestTierFiguresDownTheCorridorAreDrawnCoarse) {
-  setup.scenes = GameScenes();
   std::vector<Person> people;
   for (const auto& [look, place] :
        {std::pair{Cast::BlockGuard(), Vec3(-4, 0, -3.1f)}, {Cast::ToolSeller(), {5, 0, -2.6f}}}) {

@@ -165,6 +165,14 @@ TEST_F(SettingsTest, EachTierDrawsMoreThanTheOneBelow) {
   }
 }
 
+TEST_F(SettingsTest, ThePrivacyAndMailButtonsOpenTheirLinks) {
+  Open();
+  Press(*Settings().privacyPolicyBttn);
+  Press(*Settings().emainBttn);
+  EXPECT_THAT(openedLinks, testing::ElementsAre("https://quillory.example/privacy",
+                                                "mailto:support@quillory.example?subject=Quillory"));
+}
+
 TEST_F(SettingsTest, ThePanelFitsEveryScreenInEveryLanguageAndTheLanguageIsKept) {
   Open();
   for (const char* language : {"English", "Spanish", "Arabic"}) {

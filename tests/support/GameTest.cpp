@@ -12,6 +12,8 @@
 #include "services/AppSettings.h"
 #include "services/notifications/NotificationsManager.h"
 #include "services/rateus/RateUsManager.h"
+#include "services/splash/SplashController.h"
+#include "services/splash/Vek_Loading.h"
 
 namespace quillory {
 
@@ -35,6 +37,9 @@ void KnowsTheGame(Preferences& store) {
   store.SetInt(NotificationsManager::reqNotifyStatus.key, 1);
   store.SetInt(RateUsManager::rateUsShown.key, 1);
   store.SetInt(PrefsManager::lastNetPanelFetchedValue.key, 0);  // The watchdog was last switched off.
+  // Answered the consent on his first launch.
+  store.SetInt(SplashController::kPolicyShown, 2);
+  store.SetInt(Vek_Loading::kFirstAppOpen, 1);
 }
 
 void GameTest::AsANewPlayer() {

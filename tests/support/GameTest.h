@@ -11,8 +11,9 @@ namespace quillory {
 
 class Interactable;
 
-/// A player past the tutorial, who has not yet picked up his cup and has no tissues, at the first objective after it,
-/// who has answered whether he wants notifications, has rated the game and was last told not to watch the network.
+/// A player past the consent and the tutorial, who has not yet picked up his cup and has no tissues, at the first
+/// objective after it, who has answered whether he wants notifications, has rated the game and was last told not to
+/// watch the network.
 void KnowsTheGame(Preferences& store);
 
 /// Plays the real gameplay scene by joystick, look drags and buttons. Places are points on the floor.

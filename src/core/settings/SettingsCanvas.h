@@ -23,6 +23,9 @@ class SettingsCanvas : public Component {
 
   Link<UICanvas> uiCanvas;
   Link<Button> closeSettingsBttn;
+  /// The scene wires these two to the contact links.
+  Ref<Button> privacyPolicyBttn;
+  Ref<Button> emainBttn;
 
   Switch musicToggle;
   Switch sfxToggle;

@@ -6,6 +6,7 @@
 #include "engine/platform/Network.h"
 #include "services/providers/AppMetricsProvider.h"
 #include "services/providers/AttributionProvider.h"
+#include "services/providers/ConsentFormProvider.h"
 #include "services/providers/DesignEventProvider.h"
 #include "services/providers/MediationAdsProvider.h"
 #include "services/providers/MediationConsentProvider.h"
@@ -31,6 +32,7 @@ struct Providers {
   std::unique_ptr<SecondAdNetworkProvider> secondAdNetwork;  ///< The same.
   std::unique_ptr<RemoteConfigProvider> remoteConfig;
   std::unique_ptr<ReviewProvider> review;
+  std::unique_ptr<ConsentFormProvider> consentForm;
   /// Until a scene installs one with a dialog, a request for permission waits.
   std::unique_ptr<NotificationProvider> notifications;
   /// Whether there is any network to reach them by: that of the machine's network interfaces.

@@ -57,6 +57,29 @@ TEST_F(GameBinaryTest, BadArgumentsGiveOneLineThatNamesThemAndAFailingExit) {
   }
 }
 
+TEST_F(GameBinaryTest, ABadSettingsFileStopsTheGameWithALineThatNamesTheFileAndTheKey) {
+  const struct {
+    std::string content;  ///< None: there is no file.
+    std::string says;
+  } cases[] = {
+      {"", "mine.json"},
+      {R"({"consent": {"inRegion": tru)", "mine.json is not valid JSON"},
+      {R"({"consent": {"inRegion": "yes"}})", "mine.json: consent.inRegion must be true or false"},
+      {R"({"links": {"privacyPolicy": 7}})", "mine.json: links.privacyPolicy must be a text"},
+      {R"({"links": "none"})", "mine.json: links must be a section"},
+  };
+  for (const auto& [content, says] : cases) {
+    SCOPED_TRACE(says);
+    const std::filesystem::path file = home / "mine.json";
+    std::filesystem::remove(file);
+    if (!content.empty()) std::ofstream(file) << content;
+    GameProcess game({"--config", file, "--data-dir", home / "saves"}, environment);
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Errors(), AllOf(MatchesRegex("quillory: [^\n]+\n"), HasSubstr(says)));
+    EXPECT_FALSE(std::filesystem::exists(home / "saves"));
+  }
+}
+
 TEST_F(GameBinaryTest, NoDisplayOrNoGlGivesOneLineThatSaysWhatToDo) {
   const std::vector<std::pair<GameProcess::Environment, std::string>> cases = {
       {{{"SDL_VIDEODRIVER", {}}, {"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"XDG_RUNTIME_DIR", {}}}, "set DISPLAY"},

@@ -8,6 +8,8 @@
 #include "engine/text/LocalizedLabel.h"
 #include "scenes/PanelWiring.h"
 #include "services/update/UpdateOnRemoteCode.h"
+#include "services/AppSettings.h"
+#include "services/splash/ContactsManager.h"
 
 namespace quillory {
 namespace {
@@ -70,6 +72,25 @@ void AddSensitivity(SettingsCanvas& settings, SceneObject& window) {
   settings.maxCamSensitivity = 270;
 }
 
+void AddContacts(SettingsCanvas& settings, SceneObject& window) {
+  auto& contacts = settings.object.Add<ContactsManager>();
+  const AppSettings& links = AppSettings::Current();
+  contacts.privacyPolicyLink = links.Get<std::string>("links.privacyPolicy");
+  contacts.mailLink = links.Get<std::string>("links.supportMail");
+
+  SceneObject& row = AddRow(window, {kFill, kFit}, 24);
+  const TextButton privacy = AddButton(row, Icons::Shield(), "Privacy", Role::Neutral, {260, 72});
+  privacy.button.object.name = "PrivacyPolicy";
+  Localize(privacy.label);
+  privacy.button.onClick.Subscribe(contacts, &ContactsManager::OnPrivacyPolicyClicked);
+  settings.privacyPolicyBttn = privacy.button;
+  const TextButton mail = AddButton(row, Icons::Mail(), "Contact Us", Role::Neutral, {260, 72});
+  mail.button.object.name = "Email";
+  Localize(mail.label);
+  mail.button.onClick.Subscribe(contacts, &ContactsManager::OnEmailClicked);
+  settings.emainBttn = mail.button;
+}
+
 }  // namespace
 
 SettingsCanvas& BuildSettingsPanel(SceneObject& parent) {
@@ -82,6 +103,7 @@ SettingsCanvas& BuildSettingsPanel(SceneObject& parent) {
   Label& buildId = AddText(panel.window, "Build ID: ***", 22);
   buildId.object.name = "BuildId";
   buildId.object.Add<BuildIdView>()._text = buildId;
+  AddContacts(settings, panel.window);
   settings.uiCanvas = MakeUICanvas(panel);
   return settings;
 }

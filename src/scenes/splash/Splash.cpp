@@ -1,0 +1,28 @@
+#include "scenes/splash/Splash.h"
+
+#include "scenes/Services.h"
+#include "scenes/splash/SplashPanels.h"
+#include "scenes/splash/TitleScreen.h"
+#include "services/AppSettings.h"
+#include "services/splash/ConsentFormManager.h"
+#include "services/splash/SplashController.h"
+
+namespace quillory {
+
+void BuildSplash(SceneObject& root) {
+  BuildServices(root);
+  BuildTitleScreen(root);
+  const AppSettings& settings = AppSettings::Current();
+
+  SceneObject& consent = root.AddChild("Consent");
+  auto& splash = consent.Add<SplashController>();
+  splash.privacyPolicyLink = settings.Get<std::string>("links.privacyPolicy");
+  splash.PrivacyPolicyPanel = BuildPrivacyPanel(root, splash);
+  splash.LoadingPanel = BuildLoadingPanel(root);
+
+  auto& form = consent.Add<ConsentFormManager>();
+  form.splashController = splash;
+  form.testDeviceId = settings.Get<std::string>("consent.testDeviceId");
+}
+
+}  // namespace quillory
