@@ -35,9 +35,9 @@ class StartUpTest : public SplashTest {
 };
 
 TEST_F(StartUpTest, OutsideTheRegionThePrivacyPanelHoldsTheGameUntilThePlayerAccepts) {
-  Screenshot("splash-title");
   UntilAdsReady();
-  Wait(1);  // The panel pops.
+  Screenshot("splash-title");  // The privacy panel is about to pop.
+  Wait(1);                     // The panel pops.
   EXPECT_TRUE(Shows("PrivacyPolicyPanel"));
   EXPECT_FALSE(Shows("ConsentFlowDialog"));
   EXPECT_EQ(PolicyShown(), 1);

@@ -10,10 +10,10 @@ namespace {
 using namespace Theme;
 
 constexpr float kWallTop = 470;
-constexpr float kGround = 70;
+constexpr float kGround = 170;  ///< The yard below is left for the loading bar.
 constexpr Vec2 kBrick{104, 42};
 constexpr float kMortar = 6;
-constexpr Vec2 kHole{760, 70};  ///< The middle of the tunnel mouth's floor.
+constexpr Vec2 kHole{760, kGround};  ///< The middle of the tunnel mouth's floor.
 constexpr Vec2 kHoleRadii{150, 165};
 
 void PaintSky(Painter& painter) {
@@ -24,7 +24,7 @@ void PaintSky(Painter& painter) {
     const Vec2 at(stars.Range(0.f, kBackdropSize.x), stars.Range(kWallTop + 40, kBackdropSize.y));
     painter.Blur(Circle(at, stars.Range(1.2f, 2.6f)), Color::Hex(0xfff6d8, stars.Range(0.5f, 1.f)), 1.5f);
   }
-  const Vec2 moon{1330, 650};
+  const Vec2 moon{1300, 655};
   painter.Blur(Circle(moon, 90), Color::Hex(0xffe9a8, 0.18f), 80);
   painter.Fill(Circle(moon, 46) - Circle(moon + Vec2(20, 14), 40), Color::Hex(0xfff1c4));
 }
@@ -96,8 +96,12 @@ void PaintTunnel(Painter& painter) {
 void PaintGround(Painter& painter) {
   const Figure ground = Rectangle({0, 0}, {kBackdropSize.x, kGround});
   painter.Fill(ground, Ink::Down(ground, Color::Hex(0x6b5a52), Color::Hex(0x3b3038)));
+  // The trail of earth from the tunnel mouth towards the viewer.
+  const Figure trail =
+      Polygon({{kHole.x - 110, kGround}, {kHole.x + 110, kGround}, {kHole.x + 260, 0}, {kHole.x - 200, 0}});
+  painter.Blur(trail, Color::Hex(0x8a5530, 0.55f), 40);
   RandomStream pebbles(5);
-  for (int i = 0; i < 140; ++i) {
+  for (int i = 0; i < 220; ++i) {
     const Vec2 at(pebbles.Range(0.f, kBackdropSize.x), pebbles.Range(6.f, kGround - 8));
     painter.Fill(Ellipse(at, {pebbles.Range(3.f, 8.f), pebbles.Range(2.f, 4.f)}), Color::Hex(0x8a7a6e, 0.8f));
   }
@@ -120,7 +124,7 @@ void PaintEarthPile(Painter& painter) {
 void PaintShovel(Painter& painter) {
   // Leaning on the wall to the right of the pile, its blade in the earth.
   const Vec2 foot{1210, kGround + 18};
-  const Vec2 top{1290, kGround + 360};
+  const Vec2 top{1280, kGround + 300};
   const Vec2 along = glm::normalize(top - foot);
   const Vec2 across(along.y, -along.x);
   const Figure handle = Stroke({foot + along * 80.f, top}, 20);
