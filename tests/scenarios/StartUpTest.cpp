@@ -86,6 +86,17 @@ TEST_F(StartUpTest, TheFirstLaunchLoadsAfterSevenAndAHalfSecondsAndTheSecondSkip
   EXPECT_EQ(PolicyShown(), 2);
 }
 
+TEST_F(StartUpTest, AnAppKilledDuringTheConsentStepSkipsItAtTheNextLaunch) {
+  UntilAdsReady();
+  EXPECT_TRUE(Shows("PrivacyPolicyPanel"));
+  Kill();
+  UntilAdsReady();
+  EXPECT_FALSE(Shows("PrivacyPolicyPanel"));
+  EXPECT_TRUE(Shows("LoadingPanel"));
+  EXPECT_EQ(PolicyShown(), 1);
+  EXPECT_EQ(PrefsManager::hasUserConsent, 0);
+}
+
 TEST_F(StartUpTest, InsideTheRegionTheConsentFlowAsksAndItsAnswerLetsTheGameLoad) {
   Settings(R"({"consent": {"inRegion": true}})");
   UntilAdsReady();

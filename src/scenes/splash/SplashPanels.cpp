@@ -40,13 +40,13 @@ SceneObject& BuildLoadingPanel(SceneObject& parent) {
   auto& canvas = parent.AddChild("LoadingPanel").Add<Canvas>(Panel::kOrder - 10);
   auto& loading = canvas.object.Add<Vek_Loading>();
 
-  const Vec2 stripSize{kBarSize.x + 90, 156};
+  const Vec2 stripSize{kBarSize.x + 90, 166};
   Image& plate = AddSkin(canvas.object, "Strip", Skins::Pill(), stripSize);
   plate.rect.At(Anchor::kBottom, {0, 22}, stripSize);
   SceneObject& strip = plate.object;
   Label& caption = AddHeading(strip, "Digging in...", 38);
   caption.object.name = "Caption";
-  caption.rect.At(Anchor::kTop, {0, -10}, {kBarSize.x, 50});
+  caption.rect.At(Anchor::kTop, {0, -6}, {kBarSize.x, 50});
 
   const Bar bar = AddBar(strip, {}, Theme::kGold, kBarSize);
   bar.rect.At(Anchor::kBottom, {0, 24}, kBarSize);
@@ -54,12 +54,12 @@ SceneObject& BuildLoadingPanel(SceneObject& parent) {
   loading.m_loadingFiller = bar.filling;
 
   // A shovel rides the front of the filling, from the bar's left end to its right.
-  const Vec2 shovelSize(76);
+  const Vec2 shovelSize(64);
   Image& shovel = AddPicture(bar.rect.object, Icons::Shovel(), shovelSize.x);
   shovel.object.name = "Shovel";
-  shovel.rect.At(Anchor::kLeft, {-shovelSize.x / 2, 30}, shovelSize);
+  shovel.rect.At(Anchor::kLeft, {-shovelSize.x / 2, 24}, shovelSize);
   SceneObject& end = AddBox(bar.rect.object, "End", shovelSize);
-  UiRect::Of(end).At(Anchor::kLeft, {kBarSize.x - shovelSize.x / 2, 30}, shovelSize);
+  UiRect::Of(end).At(Anchor::kLeft, {kBarSize.x - shovelSize.x / 2, 24}, shovelSize);
 
   auto& fake = shovel.object.Add<LoadingFake>();
   fake.VekLoading = loading;
