@@ -27,6 +27,11 @@ void Vek_Loading::OnEnable() {
   LoadingFake->TriggerFakeLerp(delay + 1);
 }
 
+void Vek_Loading::OnDisable() {
+  CancelAllCalls();
+  LoadingFake->CancelCall("TriggerLerp");
+}
+
 void Vek_Loading::loadNextScene(float delay) { StartRoutine(Load(delay)); }
 
 Routine Vek_Loading::Load(float delay) {

@@ -44,7 +44,8 @@ class Vek_Loading : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override { CancelAllCalls(); }
+  /// The bar's start waits no longer either.
+  void OnDisable() override;
   void OnFrame() override;
 
   Routine Load(float delay);
