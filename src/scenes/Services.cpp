@@ -2,9 +2,9 @@
 
 #include "core/settings/LocalizationsManager.h"
 #include "scenes/Ads.h"
+#include "scenes/providers/ConsentDialogs.h"
 #include "scenes/providers/NotificationDialog.h"
 #include "scenes/services/ServicePanels.h"
-#include "scenes/providers/ConsentDialogs.h"
 #include "services/config/RemoteConfigManager.h"
 #include "services/notifications/NotificationsManager.h"
 #include "services/reporting/AnalyticsManager.h"

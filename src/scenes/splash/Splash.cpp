@@ -1,5 +1,6 @@
 #include "scenes/splash/Splash.h"
 
+#include "engine/ui/EventSystem.h"
 #include "scenes/Services.h"
 #include "scenes/splash/SplashPanels.h"
 #include "scenes/splash/TitleScreen.h"
@@ -11,6 +12,8 @@ namespace quillory {
 
 void BuildSplash(SceneObject& root) {
   BuildServices(root);
+  // The splash's own, without which the house ads' would be the only one, and hidden, which freezes every button.
+  root.AddChild("EventSystem").Add<EventSystem>();
   BuildTitleScreen(root);
   const AppSettings& settings = AppSettings::Current();
 

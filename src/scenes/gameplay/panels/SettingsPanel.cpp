@@ -7,9 +7,9 @@
 #include "core/widgets/ToggleSwitch.h"
 #include "engine/text/LocalizedLabel.h"
 #include "scenes/PanelWiring.h"
-#include "services/update/UpdateOnRemoteCode.h"
 #include "services/AppSettings.h"
 #include "services/splash/ContactsManager.h"
+#include "services/update/UpdateOnRemoteCode.h"
 
 namespace quillory {
 namespace {
