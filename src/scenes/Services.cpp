@@ -9,6 +9,7 @@
 #include "services/notifications/NotificationsManager.h"
 #include "services/reporting/AnalyticsManager.h"
 #include "services/reporting/AttributionReporter.h"
+#include "services/reporting/CustomEventReporter.h"
 #include "services/watchdog/CheckInternet.h"
 
 namespace quillory {
@@ -36,6 +37,7 @@ void BuildServices(SceneObject& root) {
   BuildEssentialServices(root);
   BuildAds(root);
   root.AddChild("RemoteConfig").Add<RemoteConfigManager>();
+  root.AddChild("CustomEvents").Add<CustomEventReporter>();
   SceneObject& notifications = root.AddChild("Notifications");
   if (!NotificationsManager::Instance) InstallDialogNotifications(notifications);
   BuildNotifications(notifications.Add<NotificationsManager>());

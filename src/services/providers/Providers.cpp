@@ -16,6 +16,7 @@ Providers::Providers()
       appMetrics(MakeLocalAppMetrics()),
       remoteConfig(MakeLocalRemoteConfig()),
       review(MakeLocalReview()),
-      notifications(std::make_unique<LocalNotifications>([](const auto& /*answer*/) {})) {}
+      notifications(std::make_unique<LocalNotifications>([](const auto& /*answer*/) {})),
+      customEvents(MakeLocalCustomEvents()) {}
 
 }  // namespace quillory

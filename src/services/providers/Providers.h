@@ -7,6 +7,7 @@
 #include "services/providers/AppMetricsProvider.h"
 #include "services/providers/AttributionProvider.h"
 #include "services/providers/ConsentFormProvider.h"
+#include "services/providers/CustomEventProvider.h"
 #include "services/providers/DesignEventProvider.h"
 #include "services/providers/MediationAdsProvider.h"
 #include "services/providers/MediationConsentProvider.h"
@@ -35,6 +36,7 @@ struct Providers {
   std::unique_ptr<ConsentFormProvider> consentForm;
   /// Until a scene installs one with a dialog, a request for permission waits.
   std::unique_ptr<NotificationProvider> notifications;
+  std::unique_ptr<CustomEventProvider> customEvents;
   /// Whether there is any network to reach them by: that of the machine's network interfaces.
   std::function<bool()> isNetworkReachable = HasNetworkInterface;
 };

@@ -6,6 +6,8 @@
 #include "prison/clock/DayNightSunCycle.h"
 #include "scenes/gameplay/sky/SunArc.h"
 #include "scenes/gameplay/wiring/Player.h"
+#include "services/reporting/DayPartAnalyticsWatcher.h"
+#include "services/reporting/UserPlayTimeTracker.h"
 
 namespace quillory {
 namespace {
@@ -43,6 +45,10 @@ void BuildDay(SceneObject& root, ReferenceManager& registry) {
   clock.playerWakeUpPos = root.AddChild("WakeUpPoint", {-0.2f, kPlayerCenterHeight, 4.35f}, Euler(6, 176, 0)).transform;
   clock.dayNightSunCycle = BuildSky(root, clock);
   registry.DayManager = clock;
+
+  SceneObject& reports = root.AddChild("DayReports");
+  reports.Add<UserPlayTimeTracker>();
+  reports.Add<DayPartAnalyticsWatcher>().dayManager = clock;
 }
 
 }  // namespace quillory

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::array kAdActions{"show", "failed_show", "reward_received"};
 constexpr std::array kAdEventTypes{"interstitial", "rewarded_video"};
+constexpr std::array kProgressionStatuses{"started", "completed", "failed"};
 constexpr std::array kMetricsAdTypes{"banner", "medium_rectangle", "interstitial", "rewarded", "native", "other"};
 
 /// Seven digits, since some revenues have passed through single precision.
@@ -77,10 +78,44 @@ class LocalAppMetrics : public AppMetricsProvider {
   }
 };
 
+class LocalCustomEvents : public CustomEventProvider {
+  static void Append(std::string_view kind, const ReportValues& values) {
+    ReportFile::Current().Append("custom", kind, values);
+  }
+
+  void Initialize() override { Append("start", {}); }
+
+  void LogEvent(std::string_view name, const ReportValues& parameters) override {
+    ReportValues values = parameters;
+    values.emplace(values.begin(), "name", name);
+    Append("event", values);
+  }
+
+  void LogTextEvent(std::string_view name, std::string_view text) override {
+    Append("text", {{"name", std::string(name)}, {"text", std::string(text)}});
+  }
+
+  void LogProgression(ProgressionStatus status, std::string_view name, std::string_view level) override {
+    Append("progression", {{"status", kProgressionStatuses.at(static_cast<size_t>(status))},
+                           {"name", std::string(name)},
+                           {"level", std::string(level)}});
+  }
+
+  void LogAdRevenue(std::string_view adType, std::string_view network, std::string_view unit,
+                    std::string_view placement, double revenue) override {
+    Append("revenue", {{"type", std::string(adType)},
+                       {"network", std::string(network)},
+                       {"unit", std::string(unit)},
+                       {"placement", std::string(placement)},
+                       {"revenue", RevenueText(revenue)}});
+  }
+};
+
 }  // namespace
 
 std::unique_ptr<DesignEventProvider> MakeLocalDesignEvents() { return std::make_unique<LocalDesignEvents>(); }
 std::unique_ptr<AttributionProvider> MakeLocalAttribution() { return std::make_unique<LocalAttribution>(); }
 std::unique_ptr<AppMetricsProvider> MakeLocalAppMetrics() { return std::make_unique<LocalAppMetrics>(); }
+std::unique_ptr<CustomEventProvider> MakeLocalCustomEvents() { return std::make_unique<LocalCustomEvents>(); }
 
 }  // namespace quillory
