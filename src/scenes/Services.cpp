@@ -3,10 +3,12 @@
 #include "core/settings/LocalizationsManager.h"
 #include "scenes/Ads.h"
 #include "scenes/providers/ConsentDialogs.h"
+#include "scenes/providers/HouseBillboards.h"
 #include "scenes/providers/NotificationDialog.h"
 #include "scenes/services/ServicePanels.h"
 #include "services/config/RemoteConfigManager.h"
 #include "services/notifications/NotificationsManager.h"
+#include "services/providers/Providers.h"
 #include "services/reporting/AnalyticsManager.h"
 #include "services/reporting/AttributionReporter.h"
 #include "services/reporting/CustomEventReporter.h"
@@ -34,6 +36,8 @@ void BuildNotifications(NotificationsManager& manager) {
 
 void BuildServices(SceneObject& root) {
   InstallConsentProviders(root);
+  Providers& providers = Providers::Current();
+  if (!providers.inWorldAds) providers.inWorldAds = MakeHouseBillboards();
   BuildEssentialServices(root);
   BuildAds(root);
   root.AddChild("RemoteConfig").Add<RemoteConfigManager>();

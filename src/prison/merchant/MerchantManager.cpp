@@ -96,6 +96,7 @@ void MerchantManager::BuyExpansion() {
   InitCellExpansion();
   snapRoutine.Restart(*this, SnapDecorToGround());
   ReportSpend(price, Money::Cash, "CellExpansion");
+  onExpansionBought.Raise();
 }
 
 Routine MerchantManager::SnapDecorToGround() {

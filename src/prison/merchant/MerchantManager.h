@@ -12,6 +12,9 @@ class CellExpansion;
 /// room for more decor and sets the prison respect.
 class MerchantManager : public Component {
  public:
+  /// After every expansion bought.
+  static inline AppWide<Event<>> onExpansionBought;
+
   std::vector<Ref<CellExpansion>> allCellExpansions;  ///< In order; the first is the cell a game begins with.
   Ref<CellExpansion> currentCellExp;
   Ref<CellExpansion> lockedCellExp;  ///< The next one, while there is one.

@@ -12,6 +12,7 @@
 #include "scenes/gameplay/rooms/hall/LunchHall.h"
 #include "scenes/gameplay/tunnel/Underground.h"
 #include "scenes/gameplay/wiring/Basketball.h"
+#include "scenes/gameplay/wiring/Billboards.h"
 #include "scenes/gameplay/wiring/Boss.h"
 #include "scenes/gameplay/wiring/Carpet.h"
 #include "scenes/gameplay/wiring/Chef.h"
@@ -91,6 +92,7 @@ void BuildGamePlay(SceneObject& root) {
   BuildBasketball(root, registry, hall);
   BuildTutorial(root, registry, rooms);
   BuildPrompts(root, registry);
+  BuildBillboards(root, registry);
 }
 
 }  // namespace quillory

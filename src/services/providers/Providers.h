@@ -9,6 +9,7 @@
 #include "services/providers/ConsentFormProvider.h"
 #include "services/providers/CustomEventProvider.h"
 #include "services/providers/DesignEventProvider.h"
+#include "services/providers/InWorldAdsProvider.h"
 #include "services/providers/MediationAdsProvider.h"
 #include "services/providers/MediationConsentProvider.h"
 #include "services/providers/NotificationProvider.h"
@@ -37,6 +38,7 @@ struct Providers {
   /// Until a scene installs one with a dialog, a request for permission waits.
   std::unique_ptr<NotificationProvider> notifications;
   std::unique_ptr<CustomEventProvider> customEvents;
+  std::unique_ptr<InWorldAdsProvider> inWorldAds;  ///< The scene's, for it draws.
   /// Whether there is any network to reach them by: that of the machine's network interfaces.
   std::function<bool()> isNetworkReachable = HasNetworkInterface;
 };

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <variant>
 
+#include "services/providers/ReportValues.h"
+
 namespace quillory {
 
 /// The analytics service that also serves the remote values and takes the player's consent. Its answers to the
@@ -43,6 +45,7 @@ class RemoteConfigProvider {
   /// when granted.
   virtual void SetConsent(const std::map<std::string, bool>& consent) = 0;
   virtual void LogEvent(std::string_view name) = 0;
+  virtual void LogEvent(std::string_view name, const ReportValues& parameters) = 0;
 };
 
 }  // namespace quillory

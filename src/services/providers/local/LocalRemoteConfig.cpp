@@ -88,6 +88,11 @@ class LocalRemoteConfig : public RemoteConfigProvider {
   }
 
   void LogEvent(std::string_view name) override { Append("event", {{"name", std::string(name)}}); }
+  void LogEvent(std::string_view name, const ReportValues& parameters) override {
+    ReportValues values = parameters;
+    values.emplace(values.begin(), "name", name);
+    Append("event", values);
+  }
 
   /// The settings' value of each key that has a default, where it is of the default's type.
   std::map<std::string, Value> ReadValues() const {
