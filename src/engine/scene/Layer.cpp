@@ -21,6 +21,11 @@ Layer::Layer(std::string_view name) {
   if (index == std::ssize(names)) names.emplace_back(name);
 }
 
+std::optional<Layer> Layer::Find(std::string_view name) {
+  if (std::ranges::find(Names(), name) == Names().end()) return std::nullopt;
+  return Layer(name);
+}
+
 const std::string& Layer::Name() const { return Names()[index]; }
 
 }  // namespace quillory

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ class Layer {
   Layer() = default;
   /// A name gets its number when it is first used.
   explicit Layer(std::string_view name);
+  /// The layer of that name, if one has been used.
+  static std::optional<Layer> Find(std::string_view name);
 
   int Index() const { return index; }
   const std::string& Name() const;

@@ -19,6 +19,7 @@
 #include "scenes/gameplay/wiring/Climbing.h"
 #include "scenes/gameplay/wiring/Consumables.h"
 #include "scenes/gameplay/wiring/Day.h"
+#include "scenes/gameplay/wiring/DebugTools.h"
 #include "scenes/gameplay/wiring/Decor.h"
 #include "scenes/gameplay/wiring/Digging.h"
 #include "scenes/gameplay/wiring/Dirt.h"
@@ -93,6 +94,7 @@ void BuildGamePlay(SceneObject& root) {
   BuildTutorial(root, registry, rooms);
   BuildPrompts(root, registry);
   BuildBillboards(root, registry);
+  BuildDebugTools(root, registry);
 }
 
 }  // namespace quillory
