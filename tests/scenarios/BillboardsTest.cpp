@@ -4,8 +4,11 @@
 #include "core/prefs/PrefsManager.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Label.h"
+#include "prison/guard/GuardManager.h"
+#include "prison/merchant/MerchantInteractable.h"
 #include "services/AppSettings.h"
 #include "support/GameTest.h"
+#include "support/LunchServed.h"
 #include "support/Reported.h"
 
 namespace quillory {
@@ -16,10 +19,12 @@ class BillboardsTest : public GameTest {
  public:
   ~BillboardsTest() override { AppSettings::ForgetOverride(); }
 
-  void Begin(int expansion) {
+  void Begin(int expansion, const std::function<void(Preferences&)>& prepare = {}) {
     AppSettings::Override("testing.json", R"({"billboards": {"isTestingBuild": true, "testingState": 1}})");
-    PreparePreferences(
-        [expansion](Preferences& prefs) { prefs.SetInt(PrefsManager::currentExpansionNum.key, expansion); });
+    PreparePreferences([&](Preferences& prefs) {
+      prefs.SetInt(PrefsManager::currentExpansionNum.key, expansion);
+      if (prepare) prepare(prefs);
+    });
     Game();
     Frames(2);
   }
@@ -41,6 +46,29 @@ TEST_F(BillboardsTest, HousePostersHangOnTheRailingsOfTheCorridor) {
   PlaceAt({-10, 0, -3}, 90, -10);
   Wait(1.5);
   Screenshot("billboards-along-the-corridor");
+  PlaceAt({3.6f, 0, -1.2f}, 180);
+  LookAt(Named("corridor_south_4.8").transform.Position());
+  Wait(0.5);
+  Screenshot("billboard-over-the-stall");
+}
+
+TEST_F(BillboardsTest, TheGroupOfACellExpansionHangsAsSoonAsTheMerchantSellsIt) {
+  Begin(3, [](Preferences& prefs) {
+    ServeLunch(prefs);
+    prefs.SetFloat(PrefsManager::playerCash.key, 5000);
+  });
+  Game().GuardManager->isGuardOffDebug = true;
+  EXPECT_TRUE(Named("Expansion3").IsActive());
+  EXPECT_FALSE(Named("Expansion4").IsActive());
+
+  WalkTo(Named("CustomerSpot").transform.Position());
+  LookAt(The<MerchantInteractable>("Merchant"));
+  Wait(0.5);
+  TapAction();
+  Wait(0.3);
+  Press("MerchantPanel/Buy");
+  EXPECT_EQ(PrefsManager::currentExpansionNum, 4);
+  EXPECT_TRUE(Named("Expansion4").IsActive());
 }
 
 TEST_F(BillboardsTest, ATapOnAPosterTellsWhereToFindWhatItAdvertisesButALookDragDoesNot) {
@@ -67,7 +95,8 @@ TEST_F(BillboardsTest, ATapOnAPosterTellsWhereToFindWhatItAdvertisesButALookDrag
   EXPECT_EQ(clicks(), 0);
   pressOnThePoster(3);
   EXPECT_EQ(clicks(), 2);  // The placement's and the ad's.
-  EXPECT_EQ(Game().UICanvases->hintCanvas->regularHint->hintText->Text(), "The merchant sells bigger cells.");
+  EXPECT_EQ(Game().UICanvases->hintCanvas->regularHint->hintText->Text(),
+            "Lay your finds on the sale table for the guard.");
   Wait(0.5);
   Screenshot("billboard-tapped");
 }

@@ -1,7 +1,9 @@
+#include "core/prefs/PrefsManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsQuality.h"
 #include "engine/render/Renderer.h"
 #include "scenes/gameplay/GamePlay.h"
+#include "services/AppSettings.h"
 #include "support/GameTest.h"
 #include "support/LunchServed.h"
 #include "support/PlayTest.h"
@@ -45,6 +47,20 @@ TEST_F(DrawBudgetTest, NoViewCostsMoreThanItsLevelAllows) {
 TEST_F(DrawBudgetTest, NoViewCostsMoreThanItsLevelAllowsWithEverybodyInTheHallAtLunch) {
   PreparePreferences(ServeLunch);
   Wait(2);
+  ExpectEveryViewWithin(GraphicsQuality::Low, {.drawCalls = 150, .triangles = 100'000});
+  ExpectEveryViewWithin(GraphicsQuality::High, {.drawCalls = 300, .triangles = 200'000});
+}
+
+TEST_F(DrawBudgetTest, NoViewCostsMoreThanItsLevelAllowsWithEveryBillboardHung) {
+  struct TestingBuild {
+    TestingBuild() { AppSettings::Override("testing.json", R"({"billboards": {"isTestingBuild": true}})"); }
+    ~TestingBuild() { AppSettings::ForgetOverride(); }
+  } testing;
+  PreparePreferences([](Preferences& prefs) {
+    KnowsTheGame(prefs);
+    prefs.SetInt(PrefsManager::currentExpansionNum.key, 4);
+  });
+  Wait(1);
   ExpectEveryViewWithin(GraphicsQuality::Low, {.drawCalls = 150, .triangles = 100'000});
   ExpectEveryViewWithin(GraphicsQuality::High, {.drawCalls = 300, .triangles = 200'000});
 }

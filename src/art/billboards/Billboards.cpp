@@ -51,17 +51,19 @@ Shape Picture(const Sprite& icon, float side) {
 
 Shape BillboardFrame(Vec2 size) {
   const Shape back = Box({size.x + 2 * kRim, size.y + 2 * kRim, 0.05f}, 0.012f).Painted(kCharcoal).At(0, 0, -0.025f);
-  const Shape rim = Frame(size, kRim, 0.08f).Painted(kRed).Glossy(0.5f).At(0, 0, -0.04f);
+  const Shape rim = Frame(size, kRim, 0.08f).Painted(kRed).At(0, 0, -0.04f);
+  // Grey until a poster covers it.
+  const Shape panel = Quad(size).Painted(Lerp(kSteel, kChrome, 0.4f)).At(0, 0, -0.06f);
   const Shape bolts = Rivet(0.018f).Painted(kChrome).At(size.x / 2 + kRim / 2, size.y / 2 + kRim / 2, -0.085f);
-  Shape frame = back + rim + bolts.Symmetric() + bolts.Symmetric().At(0, -size.y - kRim, 0);
+  Shape frame = back + rim + panel + bolts.Symmetric() + bolts.Symmetric().At(0, -size.y - kRim, 0);
   // Two lamps lean out over the top and light the picture.
   for (const float x : {-size.x * 0.3f, size.x * 0.3f}) {
     const Vec3 top(x, size.y / 2 + kRim, -0.05f);
     frame += Rod(top, top + Vec3(0, 0.12f, -0.22f), 0.012f).Painted(kIron);
     frame += Cone(0.035f, 0.07f, 0.08f, 10).Painted(kIron).Turned(-60, 0, 0).At(top + Vec3(0, 0.12f, -0.24f));
-    frame += Disc(0.05f).Painted(kCream).Glowing().Turned(30, 0, 0).At(top + Vec3(0, 0.09f, -0.27f));
+    frame += Disc(0.05f).Painted(kCream).Turned(30, 0, 0).At(top + Vec3(0, 0.09f, -0.27f));
   }
-  return frame;
+  return frame;  // One material: a board is one draw until its poster comes.
 }
 
 Shape HousePoster(const PosterLook& look, Vec2 size) {
@@ -74,12 +76,6 @@ Shape HousePoster(const PosterLook& look, Vec2 size) {
       Words(look.headline, headline, look.ink, Lerp(look.background, kInk, 0.6f)).At(size.x * 0.22f, size.y * 0.12f, 0);
   poster +=
       Words(look.tagline, {size.x * 0.86f, size.y * 0.13f}, kInk, look.ribbon.WithAlpha(0)).At(0, -size.y * 0.31f, 0);
-  return poster;
-}
-
-Shape EmptyPoster(Vec2 size) {
-  Shape poster = Quad(size).Painted(Lerp(kSteel, kChrome, 0.4f));
-  poster += Words("SPACE TO LET", {size.x * 0.6f, size.y * 0.3f}, kIron, kChrome).At(0, 0, 0);
   return poster;
 }
 

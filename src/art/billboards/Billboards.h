@@ -19,11 +19,9 @@ struct PosterLook {
   Color ink = Palette::kPorcelain;
 };
 
-/// A lit steel frame on two brackets, with room for a picture of `size` at z = -0.06; its back is at z = 0.
+/// A steel frame with two lamps over it and a grey panel of `size` at z = -0.06 for a picture; its back is at z = 0.
 Shape BillboardFrame(Vec2 size);
 /// A poster that fills the frame's picture, facing -z from z = 0.
 Shape HousePoster(const PosterLook& look, Vec2 size);
-/// What a frame shows while it has no ad.
-Shape EmptyPoster(Vec2 size);
 
 }  // namespace quillory

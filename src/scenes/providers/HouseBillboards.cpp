@@ -22,18 +22,19 @@ struct HouseAd {
   std::string hint;  ///< Shown at a tap.
 };
 
+/// In the order of the placements: the first faces the player's cell, the fifth hangs over the merchant's stall.
 const std::vector<HouseAd>& HouseAds() {
   static const std::vector<HouseAd> ads{
-      {{"BIGGER CELL", "THE MERCHANT BUILDS IT", Icons::Store(), kTeal, kMint, kOrange},
-       "The merchant sells bigger cells."},
+      {{"SELL FINDS", "THE GUARD PAYS IN TISSUES", Icons::Cash(), Lerp(kGreen, kNavy, 0.45f), kGreen, kYellow},
+       "Lay your finds on the sale table for the guard."},
       {{"ENERGY DRINKS", "VENDING MACHINE AT LUNCH", Icons::Energy(), kPurple, kPink, kYellow},
        "Energy drinks wait in the lunch hall's vending machine."},
       {{"WIN TISSUES", "BET AGAINST INMATES AT LUNCH", Icons::Tissue(), kRed, kOrange, kGold},
        "The inmates take bets in the lunch hall."},
       {{"DIG FASTER", "BETTER SHOVELS FROM INMATES", Icons::Shovel(), kNavy, kSky, kOrange},
        "Inmates trade better tools for tissues."},
-      {{"SELL FINDS", "THE GUARD PAYS IN TISSUES", Icons::Cash(), Lerp(kGreen, kNavy, 0.45f), kGreen, kYellow},
-       "Lay your finds on the sale table for the guard."},
+      {{"BIGGER CELL", "THE MERCHANT BUILDS IT", Icons::Store(), kTeal, kMint, kOrange},
+       "The merchant sells bigger cells."},
   };
   return ads;
 }
@@ -148,7 +149,7 @@ void HouseScreen::OnStart() {
 
 void HouseScreen::Load() {
   const PosterLook& look = HouseAds()[adIndex % HouseAds().size()].look;
-  // Just before the empty panel that the frame shows meanwhile.
+  // Just before the grey panel that the frame shows meanwhile.
   object.AddChild("HousePoster", {0, 0, -0.07f}).Add<MeshRenderer>(HousePoster(look, kPosterSize).ToModel());
   isLoaded = true;
   service->Loaded();

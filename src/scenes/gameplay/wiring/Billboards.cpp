@@ -27,7 +27,6 @@ void Hang(SceneObject& group, bool onNorthSide, float x) {
                                 : Spot{{x, kRailingMiddle, kCorridor.min.z + kProud}, 180};
   SceneObject& board = group.AddChild(id, spot.position, Euler(0, spot.yaw, 0));
   board.Add<MeshRenderer>(BillboardFrame(kPosterSize).ToModel());
-  board.AddChild("Empty", {0, 0, -0.06f}).Add<MeshRenderer>(EmptyPoster(kPosterSize).ToModel());
   board.Add<BoxCollider>(Vec3(kPosterSize.x + 0.14f, kPosterSize.y + 0.14f, 0.12f), Vec3(0, 0, -0.05f));
 
   auto& placement = board.Add<BillboardPlacement>();
