@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/hints/Hint.h"
 #include "core/hints/HintCanvas.h"
 #include "core/panels/UICanvases.h"
@@ -19,8 +21,11 @@ class BillboardsTest : public GameTest {
  public:
   ~BillboardsTest() override { AppSettings::ForgetOverride(); }
 
-  void Begin(int expansion, const std::function<void(Preferences&)>& prepare = {}) {
-    AppSettings::Override("testing.json", R"({"billboards": {"isTestingBuild": true, "testingState": 1}})");
+  /// `service` is more of the settings' "billboards" section.
+  void Begin(int expansion, const std::function<void(Preferences&)>& prepare = {}, std::string_view service = {}) {
+    AppSettings::Override("testing.json",
+                          fmt::format(R"({{"billboards": {{"isTestingBuild": true, "testingState": 1{}}}}})",
+                                      service.empty() ? "" : fmt::format(", {}", service)));
     PreparePreferences([&](Preferences& prefs) {
       prefs.SetInt(PrefsManager::currentExpansionNum.key, expansion);
       if (prepare) prepare(prefs);
@@ -50,6 +55,48 @@ TEST_F(BillboardsTest, HousePostersHangOnTheRailingsOfTheCorridor) {
   LookAt(Named("corridor_south_4.8").transform.Position());
   Wait(0.5);
   Screenshot("billboard-over-the-stall");
+}
+
+int CustomReports(std::string_view part) {
+  return static_cast<int>(std::ranges::count_if(
+      ReportsTo("custom"), [&](const std::string& report) { return report.find(part) != std::string::npos; }));
+}
+
+TEST_F(BillboardsTest, APosterInSightForASecondIsAnImpressionThatEarnsItsRevenue) {
+  Begin(2);
+  PlaceAt({0, 0, -1.5f}, 180, -14);
+  Wait(2);
+  EXPECT_EQ(CustomReports("name=AdImpression AdPlacement=corridor_south_0 AdType=Poster"), 1);
+  EXPECT_EQ(CustomReports("name=AdImpression"), 1) << "the boards out of sight earn nothing";
+  EXPECT_FLOAT_EQ(PrefsManager::adRevenue, 0.0004f);
+  EXPECT_THAT(DesignEvents(), testing::Contains("Hoardy_Ad_Impression"));
+}
+
+TEST_F(BillboardsTest, PostersThatFailLeaveTheFramesGreyAndLatePostersComeLate) {
+  for (const auto& [fill, postersAtOnce, postersLater] :
+       {std::tuple{"fails", 0, 0}, {"delays", 0, 2}, {"fills", 2, 2}}) {
+    SCOPED_TRACE(fill);
+    Begin(2, {}, fmt::format(R"("fill": "{}", "delaySeconds": 1)", fill));
+    const auto posters = [&] {
+      int count = 0;
+      for (const SceneObject* board : Named("Expansion2").Children())
+        count += board->FindChild("HousePoster") != nullptr;
+      return count;
+    };
+    EXPECT_EQ(posters(), postersAtOnce);
+    const auto adsLoaded = [] {
+      return std::ranges::count_if(ReportsTo("custom"), [](const std::string& report) {
+        return report.find("all_placements") != std::string::npos && report.ends_with("Status=Loaded");
+      });
+    };
+    EXPECT_EQ(adsLoaded(), postersAtOnce ? 1 : 0);
+    Wait(1.5);
+    EXPECT_EQ(posters(), postersLater);
+    EXPECT_EQ(adsLoaded(), postersLater ? 1 : 0);
+    ForgetReports();
+    Stop();
+    AppSettings::ForgetOverride();
+  }
 }
 
 TEST_F(BillboardsTest, TheGroupOfACellExpansionHangsAsSoonAsTheMerchantSellsIt) {
