@@ -9,6 +9,7 @@
 #include "services/debug/DebugToolsCanvas.h"
 #include "services/debug/NameDisplay.h"
 #include "support/GameTest.h"
+#include "support/LayoutFaults.h"
 
 namespace quillory {
 namespace {
@@ -36,7 +37,9 @@ TEST_F(DebugToolsTest, APlayerFindsNoWayToTheTools) {
 
 TEST_F(DebugToolsTest, WithTheSwitchOnTheSettingsLeadToTheToolsThatCheckLayersAndShowNames) {
   AppSettings::Override("debug.json", R"({"debug": {"toolsPanel": true}})");
+  SetScreenSize({960, 720});  // The narrowest screen.
   OpenSettings();
+  EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
   Screenshot("settings-with-debug-tools");
   Press(*Tools().openBtn);
   Wait(0.5);
@@ -51,6 +54,7 @@ TEST_F(DebugToolsTest, WithTheSwitchOnTheSettingsLeadToTheToolsThatCheckLayersAn
   Press(*Tools().layerCheckBtn);
   EXPECT_THAT(Tools().output->Text(), HasSubstr("Layer Clutter is used by: "));
   Wait(0.5);
+  EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
   Screenshot("debug-tools");
 
   Press(*Tools().closeBtn);
