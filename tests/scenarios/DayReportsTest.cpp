@@ -1,6 +1,7 @@
 #include "core/prefs/PrefsManager.h"
 #include "prison/clock/DayManager.h"
 #include "prison/guard/GuardManager.h"
+#include "scenes/Services.h"
 #include "support/GameTest.h"
 #include "support/Reported.h"
 
@@ -12,8 +13,17 @@ using testing::MatchesRegex;
 
 constexpr float kSecondsADay = 48;  ///< Two seconds a game hour.
 
-/// A day after the tutorial, spent in the cell from one morning to the next, read back from the report file.
-class DayReportsTest : public GameTest {};
+/// A day after the tutorial, spent in the cell from one morning to the next with every service, read back from the
+/// report file.
+class DayReportsTest : public GameTest {
+ public:
+  DayReportsTest() {
+    setup.scenes.at(setup.firstScene).build = [build = setup.scenes.at(setup.firstScene).build](SceneObject& root) {
+      BuildServices(root);
+      build(root);
+    };
+  }
+};
 
 TEST_F(DayReportsTest, EachPartOfADayIsSummedUpOnceInOrderWithItsDayAndPart) {
   Game().GuardManager->isGuardOffDebug = true;
