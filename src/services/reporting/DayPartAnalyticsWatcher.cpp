@@ -10,16 +10,9 @@
 
 namespace quillory {
 
-int DayPartAnalyticsWatcher::DayOfCurrentPart() const {
-  // The hours of a night after midnight belong to the day on which it fell.
-  const bool isAfterMidnight = std::fmod(dayManager->timeOfDay, 24.f) < 12;
-  return PrefsManager::currentDay - (dayManager->GetCurrentDayPart() == DayPart::Night && isAfterMidnight ? 1 : 0);
-}
-
 void DayPartAnalyticsWatcher::OnStart() {
   _lastKnownDay = PrefsManager::currentDay;
   _lastPart = _currentCompletedPart = dayManager->GetCurrentDayPart();
-  _completedPartDay = DayOfCurrentPart();
   _initialized = true;
   if (fireOnFirstObservedChange) FireOnceForPart(_lastPart);
 }
@@ -40,7 +33,9 @@ void DayPartAnalyticsWatcher::FireOnceForPart(DayPart part) {
   if (!_firedThisDay.insert(part).second) return;
 
   const DayPart ended = _currentCompletedPart;
-  const int day = _completedPartDay;
+  // A night ends on the day after the one it began; any other part is reported with the day on which it ends, so an
+  // evening slept through goes with the next day.
+  const int day = PrefsManager::currentDay - (ended == DayPart::Night ? 1 : 0);
   if (ended == DayPart::Night) {
     AttributionReporter::Report_Asset_Balance(day, ended, NumberFormat::Shortest(PrefsManager::playerCash.Get()),
                                               std::to_string(PrefsManager::currency.Get()));
@@ -64,7 +59,6 @@ void DayPartAnalyticsWatcher::FireOnceForPart(DayPart part) {
 
   ResetAll_DayHour_Prefs();
   _currentCompletedPart = part;
-  _completedPartDay = DayOfCurrentPart();
 }
 
 void DayPartAnalyticsWatcher::ResetAll_DayHour_Prefs() {

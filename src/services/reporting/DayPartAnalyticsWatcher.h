@@ -11,7 +11,7 @@ class DayManager;
 
 /// Sums up each part of the day as it ends, from the counters gathered since the last summary, and zeroes them.
 /// Nothing is summed up before the tutorial is completed. A part that sleep skips is never summed up: its time goes
-/// into the summary of the part the player fell asleep in, which is reported with the day it belonged to.
+/// into the summary of the part the player fell asleep in, which is reported with the day on which it ends.
 class DayPartAnalyticsWatcher : public Component {
  public:
   Link<DayManager> dayManager;
@@ -27,11 +27,9 @@ class DayPartAnalyticsWatcher : public Component {
  private:
   void OnStart() override;
   void OnFrame() override;
-  int DayOfCurrentPart() const;
 
   DayPart _lastPart = DayPart::Morning;
   DayPart _currentCompletedPart = DayPart::Morning;
-  int _completedPartDay = 0;  ///< The day to which `_currentCompletedPart` belongs.
   int _lastKnownDay = -1;
   std::set<DayPart> _firedThisDay;
   bool _initialized = false;

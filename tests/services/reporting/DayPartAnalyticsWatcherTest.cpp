@@ -68,8 +68,8 @@ TEST_F(DayPartAnalyticsWatcherTest, TheNightEndingAtFiveOfDaySixIsSummedUpForDay
   EXPECT_LT(UserPlayTimeTracker::GetHourPlayTime(), 0.1f);
 }
 
-// The evening slept through belongs to day 3, though the report is sent on the morning of day 4.
-TEST_F(DayPartAnalyticsWatcherTest, AnEveningSleptThroughIsSummedUpOnceForItsOwnDay) {
+// The evening slept through is reported on the morning of day 4, with that day: only a night goes with the day before.
+TEST_F(DayPartAnalyticsWatcherTest, AnEveningSleptThroughIsSummedUpOnceWithTheDayOnWhichItEnds) {
   StartAt(3, 17);
   PrefsManager::hourItemsSold = 2;
   MoveTo(4, 5);
@@ -79,7 +79,7 @@ TEST_F(DayPartAnalyticsWatcherTest, AnEveningSleptThroughIsSummedUpOnceForItsOwn
   MoveTo(4, 22);
 
   EXPECT_THAT(AttributionEvents(),
-              ElementsAre(testing::StartsWith("day_completed day=3 hour=2 play_time=1 items_collected=0 items_sold=2"),
+              ElementsAre(testing::StartsWith("day_completed day=4 hour=2 play_time=1 items_collected=0 items_sold=2"),
                           testing::StartsWith("day_completed day=4 hour=1 "),
                           testing::StartsWith("day_completed day=4 hour=2 ")));
 }

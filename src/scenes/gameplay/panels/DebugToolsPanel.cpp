@@ -12,8 +12,9 @@ namespace quillory {
 
 DebugToolsCanvas& BuildDebugToolsPanel(SceneObject& parent, const SettingsCanvas& settings) {
   auto& tools = parent.AddChild("DebugToolsPanel").Add<DebugToolsCanvas>();
-  tools.openBtn =
-      AddButton(*settings.uiCanvas->scalingPanel, Icons::Help(), "Debug Tools", Role::Quiet, {300, 72}).button;
+  // Beside the links, for the panel has no height to spare.
+  SceneObject& links = *settings.privacyPolicyBttn->object.Parent();
+  tools.openBtn = AddButton(links, Icons::Help(), "Debug Tools", Role::Quiet, {260, 72}).button;
 
   const Panel panel = AddPanel(tools.object, "Panel", "Debug Tools", 900, Role::Neutral);
   tools.closeBtn = AddCloseButton(panel);
