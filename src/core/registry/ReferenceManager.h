@@ -37,6 +37,7 @@ class PrisonersManager;
 class PurchaseManager;
 class QualityManager;
 class RateUsManager;
+class RewardedManager;
 class SkinsManager;
 class SoundManager;
 class StatsInteractable;
@@ -84,6 +85,7 @@ class ReferenceManager : public Component {
   Ref<quillory::PurchaseManager> PurchaseManager;
   Link<quillory::QualityManager> QualityManager;
   Ref<quillory::RateUsManager> RateUsManager;
+  Ref<quillory::RewardedManager> RewardedManager;
   Ref<quillory::SkinsManager> SkinsManager;
   Link<quillory::SoundManager> SoundManager;
   Ref<quillory::StatsInteractable> StatsInteractable;

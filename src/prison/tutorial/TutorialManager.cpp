@@ -24,6 +24,7 @@
 #include "services/reporting/AnalyticsManager.h"
 #include "services/reporting/AttributionReporter.h"
 #include "services/reporting/Reports.h"
+#include "services/rewards/RewardedManager.h"
 
 namespace quillory {
 namespace {
@@ -173,7 +174,7 @@ void TutorialManager::ClaimRewards() {
     AdsManager::Instance->adBreaksController->ShowDirectAd_ResetTimer();
     AdsManager::Instance->ShowBanner();
   }
-  // The 3D reward pickups are switched on here, once rewarded grants are in the game.
+  if (const Ref<RewardedManager>& pickups = refMan->RewardedManager) pickups->Activate3DRewards();
   if (letter) letter->SetActive(true);
   ReportEarn(kRewardCash, Money::Cash, "TutorialCompleteReward");
   ReportEarn(kRewardCurrency, Money::Currency, "TutorialCompleteReward");

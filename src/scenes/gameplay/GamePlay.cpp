@@ -36,6 +36,7 @@
 #include "scenes/gameplay/wiring/Outcome.h"
 #include "scenes/gameplay/wiring/Player.h"
 #include "scenes/gameplay/wiring/Prompts.h"
+#include "scenes/gameplay/wiring/Rewards.h"
 #include "scenes/gameplay/wiring/Settings.h"
 #include "scenes/gameplay/wiring/Skins.h"
 #include "scenes/gameplay/wiring/Table.h"
@@ -95,6 +96,7 @@ void BuildGamePlay(SceneObject& root) {
   BuildPrompts(root, registry);
   BuildBillboards(root, registry);
   BuildDebugTools(root, registry);
+  BuildRewards(root, registry, hud.topBar);
 }
 
 }  // namespace quillory

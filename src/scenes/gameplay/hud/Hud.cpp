@@ -25,7 +25,7 @@ Hud BuildHud(SceneObject& root, ReferenceManager& registry) {
   const StatusDisplay status = BuildStatusDisplay(canvases.indCanvas->object, canvases);
   canvases.objCanvas = addCanvas("Objectives");
   canvases.guardCanvas = addCanvas("Countdowns");
-  BuildTopBar(hud, canvases, registry);
+  const TopBar topBar = BuildTopBar(hud, canvases, registry);
   canvases.hintCanvas = BuildHints(hud);
   BuildSleepScreen(hud, canvases);
   SSTools::messageTemplate = ToastTemplate();
@@ -33,7 +33,7 @@ Hud BuildHud(SceneObject& root, ReferenceManager& registry) {
 
   registry.UICanvases = canvases;
   registry.GameplayCanvas = canvases.gameplayCanvas;
-  return {canvases, status};
+  return {canvases, status, topBar};
 }
 
 }  // namespace quillory

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/gameplay/hud/StatusDisplay.h"
+#include "scenes/gameplay/hud/TopBar.h"
 
 namespace quillory {
 
@@ -10,6 +11,7 @@ class ReferenceManager;
 struct Hud {
   UICanvases& canvases;
   StatusDisplay status;
+  TopBar topBar;
 };
 
 /// Everything on the screen during play. Enters its components in the registry.

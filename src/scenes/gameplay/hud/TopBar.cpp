@@ -16,7 +16,21 @@ using namespace HudLayout;
 struct MoneyPill {
   Caption amount;
   Label& change;
+  Button& more;
 };
+
+/// The whole pill and its picture, a finger high, under a small plus that says that it can be tapped.
+Button& AddMoreButton(SceneObject& pill, Vec2 size) {
+  constexpr float kPictureOverhang = 14;
+  constexpr float kFingerHeight = 68;
+  Image& plus = AddPicture(pill, Icons::Plus(), 30);
+  plus.rect.At(Anchor::kTopRight, {8, 4}, {30, 30});
+  // It reaches down from the pill's top, for a banner may lie just above.
+  auto& more = UiRect::Of(pill.AddChild("More"))
+                   .At(Anchor::kTopRight, {0, 0}, {size.x + kPictureOverhang, kFingerHeight})
+                   .object.Add<Button>();
+  return more;
+}
 
 MoneyPill AddMoneyPill(TopBarManager& bar, std::string name, const Sprite& picture, Place right, Place left) {
   const Caption amount = AddPill(bar.object, picture, "");
@@ -27,12 +41,14 @@ MoneyPill AddMoneyPill(TopBarManager& bar, std::string name, const Sprite& pictu
   Label& change = AddHeading(pill, "", 32);
   kMoneyChange.Put(change.rect).object.SetActive(false);
 
+  Button& more = AddMoreButton(pill, right.size);
+
   auto& setter = pill.Add<UIPositionSetter>();
   setter.rectTransform = amount.rect;
   setter.rectPosRight = right.Put(UiRect::Of(bar.object.AddChild("Right place")));
   setter.rectPosLeft = left.Put(UiRect::Of(bar.object.AddChild("Left place")));
   bar.allUIPositionSetters.push_back(setter);
-  return {amount, change};
+  return {amount, change, more};
 }
 
 template <class Display>
@@ -45,7 +61,7 @@ Display& AddDisplay(SceneObject& hud) {
 
 }  // namespace
 
-void BuildTopBar(SceneObject& hud, UICanvases& canvases, ReferenceManager& registry) {
+TopBar BuildTopBar(SceneObject& hud, UICanvases& canvases, ReferenceManager& registry) {
   auto& canvas = hud.AddChild("Top bar").Add<Canvas>(kTopBarOrder);
   auto& bar = canvas.object.Add<TopBarManager>();
   canvases.topBarCanvas = canvas.object;
@@ -66,6 +82,7 @@ void BuildTopBar(SceneObject& hud, UICanvases& canvases, ReferenceManager& regis
   cashDisplay.cashPhulantruText = cash.change;
   canvases.cashTarget = cash.amount.picture.rect;
   registry.CashDisplayController = cashDisplay;
+  return {tissues.more, cash.more};
 }
 
 }  // namespace quillory

@@ -4,7 +4,15 @@
 
 namespace quillory {
 
+class Button;
+
+/// A tap on either figure of the money bar, for more of it.
+struct TopBar {
+  Button& tissues;
+  Button& cash;
+};
+
 /// Tissues and cash. Their controllers go on `hud` itself, which no panel hides.
-void BuildTopBar(SceneObject& hud, UICanvases& canvases, ReferenceManager& registry);
+TopBar BuildTopBar(SceneObject& hud, UICanvases& canvases, ReferenceManager& registry);
 
 }  // namespace quillory

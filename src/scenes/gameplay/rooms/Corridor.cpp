@@ -106,7 +106,7 @@ void Furnish(SceneObject& corridor) {
                OnNorthSide(0));
   for (const float x : {-7.2f, 7.2f})
     PlaceSolid(corridor, "Extinguisher", Extinguisher().At(proud), OnNorthSide(x, 0.9f)).SetLayer(Layers::kClutter);
-  PlaceSolid(corridor, "Bench", WaitingBench(1.9f), OnSouthSide(-3.5f));
+  PlaceSolid(corridor, "Bench", WaitingBench(1.9f), kCorridorBench);
   Place(corridor, "Notices", NoticeBoard({1.8f, 0.95f}).At(0, 1.9f, 0) + Sign("NOTICES", {0.9f, 0.24f}).At(0, 2.6f, 0),
         OnSouthSide(-3.5f));
   PlaceSolid(corridor, "Phones",

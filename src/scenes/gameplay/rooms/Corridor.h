@@ -16,6 +16,9 @@ constexpr Spot OnNorthSide(float x, float y = 0) { return {{x, y, kCorridor.max.
 constexpr Spot OnSouthSide(float x, float y = 0) { return {{x, y, kCorridor.min.z}, 180}; }
 constexpr Spot OnWestEnd(float z, float y = 0) { return {{kCorridor.min.x, y, z}, -90}; }
 
+/// The long bench on the south side. Its seat is 0.455 m high and 0.4 m deep, and 1.9 m long.
+inline constexpr Spot kCorridorBench = OnSouthSide(-3.5f);
+
 /// The floor, the upper tier and the roof, which it returns. The rooms round it bring its walls.
 SceneObject& BuildCorridor(SceneObject& block);
 

@@ -1,0 +1,272 @@
+#include "core/hints/Hint.h"
+#include "core/hints/HintCanvas.h"
+#include "core/hints/SSTools.h"
+#include "core/interaction/GameplayCanvas.h"
+#include "core/interaction/InteractionManager.h"
+#include "core/panels/UICanvas.h"
+#include "core/panels/UICanvases.h"
+#include "core/prefs/PrefsManager.h"
+#include "core/registry/EventManager.h"
+#include "core/state/GameConstants.h"
+#include "engine/text/Label.h"
+#include "prison/energy/EnergyManager.h"
+#include "prison/energy/OutOfEnergyCanvas.h"
+#include "prison/outcome/CaughtUICanvas.h"
+#include "prison/tutorial/TutorialManager.h"
+#include "scenes/Ads.h"
+#include "scenes/gameplay/GamePlay.h"
+#include "scenes/providers/HouseAdScreen.h"
+#include "services/AppSettings.h"
+#include "services/ads/AdsManager.h"
+#include "services/rewards/BankUI.h"
+#include "services/rewards/RewardedCashInteractable.h"
+#include "services/rewards/RewardedCurrencyInteractable.h"
+#include "services/rewards/RewardedManager.h"
+#include "support/GameTest.h"
+#include "support/LayoutFaults.h"
+#include "support/Reported.h"
+
+namespace quillory {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+void SwitchesOn(Preferences& store) {
+  KnowsTheGame(store);
+  for (const auto* key :
+       {&PrefsManager::is3DCashON.key, &PrefsManager::is3DCurrencyON.key, &PrefsManager::is3DToolON.key}) {
+    store.SetInt(*key, 1);
+  }
+}
+
+class RewardsTest : public GameTest {
+ public:
+  RewardsTest() { PreparePreferences(SwitchesOn); }
+
+  Hint& RegularHint() { return *Game().UICanvases->hintCanvas->regularHint; }
+  std::string HintText() { return RegularHint().hintText->Text(); }
+  bool IsHintShown() { return RegularHint().hintCanvasGO->IsActive(); }
+};
+
+TEST_F(RewardsTest, TheCashOnTheMoneyBarOpensTheBankWhichStopsTheGameUntilItCloses) {
+  Game();
+  Wait(0.5);
+  Press("Top bar/Cash");
+  Wait(0.6);
+  BankUI& bank = The<BankUI>();
+  ASSERT_TRUE(bank.mainPanel->IsActive());
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_THAT(LayoutFaults(), IsEmpty());
+  Screenshot("bank");
+  Press("BankPanel/Close");
+  Wait(0.6);
+  EXPECT_FALSE(bank.mainPanel->IsActive());
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(Game().GameplayCanvas->object.IsActive()) << "the HUD is back";
+}
+
+TEST_F(RewardsTest, TheFreebiesWaitOnTheBenchFromTheTutorialsRewardOnNotBeforeEvenForDebug) {
+  // At the last step of the tutorial, with its reward still to claim.
+  PreparePreferences([](Preferences& store) { store.SetInt(PrefsManager::tutorialCompleted.key, 0); });
+  RewardedManager& pickups = *Game().RewardedManager;
+  EXPECT_FALSE(pickups.rewarded3DCurrency->IsActive());
+  pickups.isDebug = true;
+  pickups.Activate3DRewards();
+  EXPECT_FALSE(pickups.rewarded3DCash->IsActive());
+  EXPECT_FALSE(pickups.rewarded3DTool->IsActive());
+
+  pickups.isDebug = false;
+  Game().TutorialManager->WaitForComplete();
+  Wait(0.8);
+  Press("TutorialCompletePanel/Claim");
+  EXPECT_TRUE(pickups.rewarded3DCash->IsActive());
+  EXPECT_TRUE(pickups.rewarded3DCurrency->IsActive());
+  EXPECT_TRUE(pickups.rewarded3DTool->IsActive());
+  Wait(0.6);
+  PlaceAt({-1.6f, 0, -1.2f}, 205, 14);  // Just out of the cell.
+  Wait(0.5);
+  Screenshot("rewards-bench");
+}
+
+TEST_F(RewardsTest, APickupOffersItsRewardOnlyWithTheToolPutAway) {
+  Game();
+  const std::pair<const char*, const char*> pickups[] = {{"CashStack", "Interact to earn FREE CASH."},
+                                                         {"TissuePile", "Interact to earn FREE Tissue Rolls."},
+                                                         {"EnergyCrate", "Interact to earn FREE ENERGY."}};
+  PlaceAt({-3.5f, 0, -3.6f}, 180);
+  for (const auto& [name, hint] : pickups) {
+    LookAt(*Named(name).Find<Interactable>());
+    Wait(0.2);
+    EXPECT_EQ(HintText(), hint);
+    EXPECT_TRUE(IsHintShown()) << name;
+    Face(0);
+    Wait(0.6);
+    EXPECT_FALSE(IsHintShown()) << name << ": the hint goes with the look";
+  }
+  GameConstants::SetToolInHand(1);
+  LookAt(*Named("TissuePile").Find<Interactable>());
+  Wait(0.6);
+  EXPECT_FALSE(IsHintShown());
+}
+
+/// With the ad manager over house ads, as after the splash.
+class RewardedAdsTest : public RewardsTest {
+ public:
+  RewardedAdsTest() {
+    for (SceneDefinition& scene : setup.scenes) {
+      if (scene.name == "GamePlay") {
+        scene.build = [](SceneObject& root) {
+          BuildAds(root);
+          BuildGamePlay(root);
+        };
+      }
+    }
+  }
+
+  HouseAdScreen& AdScreen() { return *Scene::Current().FindFirst<HouseAdScreen>(); }
+  /// Until the ads have loaded.
+  void Begin() {
+    Game();
+    ASSERT_TRUE(WaitUntil([] { return AdsManager::Instance->isAnyRewardedLoaded(); }, 5));
+    ForgetReports();
+  }
+  void WatchTheAdToItsEnd() {
+    ASSERT_TRUE(WaitUntil([&] { return AdScreen().IsShowing(); }, 1)) << "no ad came";
+    Wait(AdScreen().rewardSeconds + 0.3);
+    Press(*AdScreen().closeButton);
+    Wait(0.7);
+  }
+  std::vector<std::string> Earned() {
+    std::vector<std::string> earned;
+    for (const std::string& event : AttributionEvents()) {
+      if (event.starts_with("earn_asset")) earned.push_back(event.substr(event.find("amount")));
+    }
+    return earned;
+  }
+};
+
+TEST_F(RewardedAdsTest, EachRewardIsPaidOnceForAnAdWatchedToItsEnd) {
+  Begin();
+  PrefsManager::playerCash = 2;
+  PrefsManager::currency = 3;
+
+  // The stack of cash on the bench.
+  PlaceAt({-3.5f, 0, -3.6f}, 180);
+  LookAt(*Named("CashStack").Find<RewardedCashInteractable>());
+  Wait(0.2);
+  TapAction();
+  WatchTheAdToItsEnd();
+  EXPECT_EQ(PrefsManager::playerCash, 12);
+
+  // The bank, from the cash on the money bar.
+  Press("Top bar/Cash");
+  Wait(0.6);
+  Press("TissueOffer");
+  WatchTheAdToItsEnd();
+  EXPECT_EQ(PrefsManager::currency, 53);
+  Screenshot("bank-paid");
+  Press("BankPanel/Close");
+  Wait(0.6);
+
+  // The out-of-energy panel.
+  EventManager::UseEnergy(1000);
+  OutOfEnergyCanvas& tired = *Game().UICanvases->outOfEnergyUICanvas;
+  tired.Open();
+  Wait(0.7);
+  EXPECT_THAT(LayoutFaults(), IsEmpty());
+  Screenshot("out-of-energy-ad");
+  Press("VideoRefill");
+  WatchTheAdToItsEnd();
+  EXPECT_EQ(PrefsManager::currentEnergy, PrefsManager::maxEnergy);
+  EXPECT_FALSE(tired.IsOpen());
+  EXPECT_EQ(Time::Scale(), 1);
+
+  // The caught panel.
+  CaughtUICanvas& caught = *Game().UICanvases->caughtUICanvas;
+  PrefsManager::isPlayerArrested = 1;
+  GameConstants::caughtReason = CaughtReason::ToolInHand;
+  Game().InteractionManager->ResetAndOffRaycast();
+  caught.Init();
+  Game().UICanvases->NewCanvasState(*caught.uiCanvas, true, true, false);
+  Wait(0.7);
+  EXPECT_THAT(LayoutFaults(), IsEmpty());
+  Screenshot("caught-ad");
+  Press("KeepForAd");
+  WatchTheAdToItsEnd();
+  EXPECT_FALSE(caught.IsOpen());
+  EXPECT_EQ(PrefsManager::isPlayerArrested, 0);
+
+  EXPECT_THAT(Earned(), ElementsAre("amount=10 type=Rewarded asset=Cash source=Environment",
+                                    "amount=50 type=Rewarded asset=Currency source=Shop"));
+  EXPECT_THAT(DesignEvents(),
+              IsSupersetOf({"Rewarded_Cash_Environment", "Rewarded_Currency_Shop", "Rewarded_RefillEnergy",
+                            "Rewarded_KeepProgress", "ArrestedPanel_KeepProgress_Ad"}));
+}
+
+TEST_F(RewardedAdsTest, TheTissuesOnTheMoneyBarPayForAnAdAsTheTopBars) {
+  Begin();
+  Press("Top bar/Tissues");
+  WatchTheAdToItsEnd();
+  EXPECT_EQ(PrefsManager::currency, 50);
+  EXPECT_THAT(Earned(), ElementsAre("amount=50 type=Rewarded asset=Currency source=TopBarButton"));
+}
+
+TEST_F(RewardedAdsTest, AnAdClosedEarlyPaysNothing) {
+  Begin();
+  Press("Top bar/Cash");
+  Wait(0.6);
+  Press("CashOffer");
+  ASSERT_TRUE(WaitUntil([&] { return AdScreen().IsShowing(); }, 1));
+  Wait(AdScreen().rewardSeconds - 1);
+  Press(*AdScreen().closeButton);
+  Wait(0.7);
+  EXPECT_EQ(PrefsManager::playerCash, 0);
+  EXPECT_THAT(Earned(), IsEmpty());
+}
+
+/// No network has an ad to give.
+class NoAdsTest : public RewardedAdsTest {
+ public:
+  NoAdsTest() {
+    AppSettings::Override("no-ads.json", R"({"ads": {"mediation": {"interstitial": "fail", "rewarded": "fail"},
+        "secondNetwork": {"interstitial": "fail", "rewarded": "fail", "rewardedInterstitial": "fail"}}})");
+  }
+  ~NoAdsTest() override { AppSettings::ForgetOverride(); }
+
+  static std::string Toast() {
+    const ToastMessage* toast = Scene::Current().FindFirst<ToastMessage>();
+    return toast ? toast->label->Text() : "";
+  }
+};
+
+TEST_F(NoAdsTest, EveryRewardOnlyToastsAndPaysNothing) {
+  Game();
+  Wait(3);
+  const auto expectToast = [&](const char* where) {
+    Wait(0.3);
+    EXPECT_FALSE(AdScreen().IsShowing()) << where;
+    EXPECT_EQ(Toast(), "No Ad Available, Please Check Your Internet!") << where;
+    Wait(3.5);
+  };
+  PlaceAt({-3.5f, 0, -3.6f}, 180);
+  LookAt(*Named("TissuePile").Find<RewardedCurrencyInteractable>());
+  Wait(0.2);
+  TapAction();
+  expectToast("the pile of tissues");
+  Press("Top bar/Tissues");
+  expectToast("the money bar");
+  Press("Top bar/Cash");
+  Wait(0.6);
+  Press("CashOffer");
+  expectToast("the bank");
+  EXPECT_EQ(PrefsManager::playerCash, 0);
+  EXPECT_EQ(PrefsManager::currency, 0);
+  EXPECT_THAT(DesignEvents(), Not(Contains(testing::StartsWith("Rewarded_"))));
+}
+
+}  // namespace
+}  // namespace quillory
