@@ -9,12 +9,11 @@
 #include "core/registry/EventManager.h"
 #include "core/state/GameConstants.h"
 #include "engine/text/Label.h"
+#include "prison/clock/DayManager.h"
 #include "prison/energy/EnergyManager.h"
 #include "prison/energy/OutOfEnergyCanvas.h"
 #include "prison/outcome/CaughtUICanvas.h"
 #include "prison/tutorial/TutorialManager.h"
-#include "scenes/Ads.h"
-#include "scenes/gameplay/GamePlay.h"
 #include "scenes/providers/HouseAdScreen.h"
 #include "services/AppSettings.h"
 #include "services/ads/AdsManager.h"
@@ -116,16 +115,7 @@ TEST_F(RewardsTest, APickupOffersItsRewardOnlyWithTheToolPutAway) {
 /// With the ad manager over house ads, as after the splash.
 class RewardedAdsTest : public RewardsTest {
  public:
-  RewardedAdsTest() {
-    for (SceneDefinition& scene : setup.scenes) {
-      if (scene.name == "GamePlay") {
-        scene.build = [](SceneObject& root) {
-          BuildAds(root);
-          BuildGamePlay(root);
-        };
-      }
-    }
-  }
+  RewardedAdsTest() { WithAds(); }
 
   HouseAdScreen& AdScreen() { return *Scene::Current().FindFirst<HouseAdScreen>(); }
   /// Until the ads have loaded.
@@ -226,6 +216,33 @@ TEST_F(RewardedAdsTest, AnAdClosedEarlyPaysNothing) {
   Wait(0.7);
   EXPECT_EQ(PrefsManager::playerCash, 0);
   EXPECT_THAT(Earned(), IsEmpty());
+}
+
+TEST_F(RewardedAdsTest, TheBannerShowsFromTheStartAndTheDirectBreaksComeAtSleepAndAfterTheTutorial) {
+  Begin();
+  EXPECT_TRUE(AdsManager::isBannerAdPresent.Get()) << "for a player past the tutorial";
+  ASSERT_TRUE(WaitUntil([] { return AdsManager::Instance->isAnyInterstitialLoaded(); }, 5));
+
+  PrefsManager::timeOfDay = 23;
+  Game().DayManager->InitializeDay();
+  PrefsManager::isFirstTime = 1;
+  WalkUpTo(Named("PlayerCell/Bed"));
+  Press("Sleep");
+  ASSERT_TRUE(WaitUntil([&] { return AdScreen().IsShowing(); }, 1)) << "the sleep's break";
+  Wait(AdScreen().closableSeconds + 0.2);
+  Press(*AdScreen().closeButton);
+  ASSERT_TRUE(WaitUntil([&] { return !Game().UICanvases->fadeCanvas->IsActive(); }, 10)) << "the night goes on";
+
+  ASSERT_TRUE(WaitUntil([] { return AdsManager::Instance->isAnyInterstitialLoaded(); }, 5));
+  PrefsManager::tutorialCompleted = 0;
+  Game().TutorialManager->WaitForComplete();
+  Wait(0.8);
+  Press("TutorialCompletePanel/Claim");
+  ASSERT_TRUE(WaitUntil([&] { return AdScreen().IsShowing(); }, 1)) << "the tutorial's break";
+  Wait(AdScreen().closableSeconds + 0.2);
+  Press(*AdScreen().closeButton);
+  Wait(0.5);
+  EXPECT_THAT(DesignEvents(), IsSupersetOf({"Sleep_Interstitial_Show", "DirectAfterTut_Interstitial_Show"}));
 }
 
 /// No network has an ad to give.

@@ -6,6 +6,7 @@
 #include "core/save/SaveData.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
+#include "scenes/Ads.h"
 #include "scenes/GameScenes.h"
 #include "scenes/gameplay/tables/ObjectiveTable.h"
 #include "scenes/gameplay/wiring/Player.h"
@@ -49,6 +50,16 @@ void GameTest::AsANewPlayer() {
       store.DeleteKey(*key);
     }
   });
+}
+
+void GameTest::WithAds() {
+  for (SceneDefinition& scene : setup.scenes) {
+    if (scene.name != "GamePlay") continue;
+    scene.build = [build = scene.build](SceneObject& root) {
+      BuildAds(root);
+      build(root);
+    };
+  }
 }
 
 ReferenceManager& GameTest::Game() {

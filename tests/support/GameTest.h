@@ -27,6 +27,9 @@ class GameTest : public PlayTest {
   ~GameTest() override;
   /// Forgets the tutorial and the intro, as on a new install. Call it before the game starts.
   void AsANewPlayer();
+  /// Has the ad manager built first, over the house ads, as after the splash; the gameplay scene started on its own
+  /// has none. Call it before the game starts.
+  void WithAds();
 
   /// The registry of a game that has played its first frame.
   ReferenceManager& Game();
