@@ -16,6 +16,8 @@
 #include "prison/table/TableManager.h"
 #include "scenarios/GuardScenario.h"
 #include "scenes/gameplay/tables/LootTable.h"
+#include "scenes/providers/HouseAdScreen.h"
+#include "services/ads/AdsManager.h"
 #include "support/Reported.h"
 
 namespace quillory {
@@ -145,6 +147,28 @@ TEST_F(GuardSaleTest, AWholeSaleAtARaisedPricePaysItsCashAndTheTissuesOnceAndALa
   EXPECT_EQ(PrefsManager::isPlayerArrested, 1);
   Restart();
   EXPECT_EQ(PrefsManager::currency, 20);
+}
+
+/// With the ad manager, as after the splash.
+class GuardSaleWithAdsTest : public GuardSaleTest {
+ public:
+  GuardSaleWithAdsTest() { WithAds(); }
+};
+
+TEST_F(GuardSaleWithAdsTest, TheSaleAsksForItsAdBreakOnceTheHagglingIsDone) {
+  LayTheTableForTheGuard();
+  ASSERT_TRUE(WaitUntil([] { return AdsManager::Instance->isAnyInterstitialLoaded(); }, 5));
+  Sell();
+  WaitForTheHaggling();
+  Press(*Haggling().sellButton);
+  HouseAdScreen& ad = *Scene::Current().FindFirst<HouseAdScreen>();
+  EXPECT_TRUE(ad.IsShowing());
+  Wait(ad.closableSeconds + 0.2);
+  Press(*ad.closeButton);
+  Wait(1.5);
+  EXPECT_THAT(DesignEvents(), Contains("Negotiate_Interstitial_Show"));
+  Take();
+  EXPECT_EQ(PrefsManager::currency, 13);
 }
 
 TEST_F(GuardSaleTest, AnEmptyTableSendsHimAwayWithNothing) {

@@ -195,6 +195,12 @@ TEST_F(RewardedAdsTest, EachRewardIsPaidOnceForAnAdWatchedToItsEnd) {
   EXPECT_THAT(DesignEvents(),
               IsSupersetOf({"Rewarded_Cash_Environment", "Rewarded_Currency_Shop", "Rewarded_RefillEnergy",
                             "Rewarded_KeepProgress", "ArrestedPanel_KeepProgress_Ad"}));
+  std::vector<std::string> grants;
+  for (const std::string& report : ReportsTo("metrics")) {
+    if (report.starts_with("event name=GameData")) grants.push_back(report.substr(report.find("json=")));
+  }
+  EXPECT_THAT(grants, ElementsAre(R"(json={"Rewarded":{"Cash":"10"}})", R"(json={"Rewarded":{"Currency":"50"}})",
+                                  R"(json={"Rewarded":"RefillEnergy"})", R"(json={"Rewarded":"KeepProgress"})"));
 }
 
 TEST_F(RewardedAdsTest, TheTissuesOnTheMoneyBarPayForAnAdAsTheTopBars) {
