@@ -54,6 +54,12 @@ class RewardsTest : public GameTest {
 TEST_F(RewardsTest, TheCashOnTheMoneyBarOpensTheBankWhichStopsTheGameUntilItCloses) {
   Game();
   Wait(0.5);
+  GameConstants::isPlayingMiniGame = true;
+  Press("Top bar/Cash");
+  Wait(0.6);
+  EXPECT_FALSE(The<BankUI>().mainPanel->IsActive()) << "not over a lunch game";
+  GameConstants::isPlayingMiniGame = false;
+
   Press("Top bar/Cash");
   Wait(0.6);
   BankUI& bank = The<BankUI>();

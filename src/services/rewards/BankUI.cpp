@@ -4,6 +4,7 @@
 #include "core/panels/UICanvas.h"
 #include "core/panels/UICanvases.h"
 #include "core/registry/ReferenceManager.h"
+#include "core/state/GameConstants.h"
 #include "services/ads/AdsManager.h"
 #include "services/rewards/Data_Orl.h"
 
@@ -29,7 +30,8 @@ void SetShown(SceneObject& panel, bool shown) {
 bool BankUI::IsOpen() const { return mainPanel->IsActiveSelf(); }
 
 void BankUI::Open() {
-  if (IsOpen()) return;
+  // A lunch game leaves the money bar in sight, but its own panels hold the screen and the interaction ray.
+  if (IsOpen() || GameConstants::isPlayingMiniGame) return;
   Registry().UICanvases->VibrateAndSoundBttn(true);
   Registry().InteractionManager->ResetAndOffRaycast();
   Time::SetScale(0);

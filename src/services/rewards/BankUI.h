@@ -9,7 +9,7 @@ class BankUI : public Component {
  public:
   Link<SceneObject> mainPanel;
 
-  /// Stops the game and shows the panel over the HUD, with the money still in sight.
+  /// Stops the game and shows the panel over the HUD, with the money still in sight. Not during a lunch game.
   void Open();
 
   // For the buttons.
