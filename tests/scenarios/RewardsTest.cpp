@@ -16,6 +16,7 @@
 #include "prison/tutorial/TutorialManager.h"
 #include "scenes/providers/HouseAdScreen.h"
 #include "services/AppSettings.h"
+#include "services/ads/AdBreaksController.h"
 #include "services/ads/AdsManager.h"
 #include "services/rewards/BankUI.h"
 #include "services/rewards/RewardedCashInteractable.h"
@@ -209,12 +210,17 @@ TEST_F(RewardedAdsTest, EachRewardIsPaidOnceForAnAdWatchedToItsEnd) {
                                   R"(json={"Rewarded":"RefillEnergy"})", R"(json={"Rewarded":"KeepProgress"})"));
 }
 
-TEST_F(RewardedAdsTest, TheTissuesOnTheMoneyBarPayForAnAdAsTheTopBars) {
+TEST_F(RewardedAdsTest, TheTissuesOnTheMoneyBarPayForAnAdAsTheTopBarsAndStartTheAdBreaks) {
   Begin();
+  const AdBreaksController& breaks = *AdsManager::Instance->adBreaksController;
+  ASSERT_FALSE(breaks.IsEnabled()) << "nothing has started them yet";
   Press("Top bar/Tissues");
   WatchTheAdToItsEnd();
   EXPECT_EQ(PrefsManager::currency, 50);
   EXPECT_THAT(Earned(), ElementsAre("amount=50 type=Rewarded asset=Currency source=TopBarButton"));
+  EXPECT_TRUE(breaks.IsEnabled());
+  EXPECT_FALSE(breaks.StopTimer);
+  EXPECT_LT(breaks.timeSinceLastAd, 1) << "the timer began again at the grant";
 }
 
 TEST_F(RewardedAdsTest, AnAdClosedEarlyPaysNothing) {
@@ -285,6 +291,8 @@ TEST_F(NoAdsTest, EveryRewardOnlyToastsAndPaysNothing) {
   LookAt(*Named("TissuePile").Find<RewardedCurrencyInteractable>());
   Wait(0.2);
   TapAction();
+  Wait(0.3);
+  Screenshot("no-ad-toast");
   expectToast("the pile of tissues");
   Press("Top bar/Tissues");
   expectToast("the money bar");
