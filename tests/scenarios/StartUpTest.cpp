@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
+#include "core/registry/ReferenceManager.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiRect.h"
 #include "prison/tutorial/CutsceneManager.h"
@@ -62,6 +64,8 @@ TEST_F(StartUpTest, OutsideTheRegionThePrivacyPanelHoldsTheGameUntilThePlayerAcc
   Wait(4);
   Screenshot("splash-loading-late");
   ASSERT_TRUE(WaitUntil([&] { return SceneName() == "GamePlay"; }, 10));
+  // The first frame drawn of the new scene is the intro's, without the money bar over it.
+  EXPECT_FALSE(ReferenceManager::Instance->UICanvases->topBarCanvas->IsActive());
   Frames(2);
   EXPECT_TRUE(IntroPlays());
   Screenshot("splash-then-intro");

@@ -84,6 +84,8 @@ void Scene::EndFrame() {
   if (!load) return;
   if (std::exchange(load->progress, kLoadedProgress) == kLoadedProgress && load->allowActivation) {
     Switch(std::exchange(load, nullptr)->index);
+    // The frame is drawn next, and shows the new scene as its start steps leave it, not as it was built.
+    StartNewComponents();
   }
 }
 

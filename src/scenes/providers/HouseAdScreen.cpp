@@ -95,6 +95,7 @@ void HouseAdScreen::Tick(float realSeconds) {
   }
   const int left = static_cast<int>(std::ceil(rewardSeconds - watchedSeconds - kTolerance));
   rewardText->SetText(hasPaid ? std::string("Reward earned!") : fmt::format("Reward in {}", left));
+  if (hasPaid) callToAction->SetText("Close to collect");
 }
 
 void HouseAdScreen::Close() {
