@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/hints/Hint.h"
 #include "core/hints/HintCanvas.h"
 #include "core/hints/SSTools.h"
@@ -146,24 +148,59 @@ class RewardedAdsTest : public RewardsTest {
   }
 };
 
-TEST_F(RewardedAdsTest, EachRewardIsPaidOnceForAnAdWatchedToItsEnd) {
-  Begin();
+/// Which link of the fallback chain has the ad: the settings make every link before it fail.
+struct ChainLink {
+  const char* name;
+  const char* settings;
+  const char* showEvent;
+};
+
+const ChainLink kChainLinks[] = {
+    {"MediationRewarded", "{}", "Prime_Rewarded_Show"},
+    {"MediationInterstitial", R"({"ads": {"mediation": {"rewarded": "fail"}}})", "Prime_Interstitial_Rewarded_Show"},
+    {"SecondNetworkRewarded", R"({"ads": {"mediation": {"rewarded": "fail", "interstitial": "fail"}}})",
+     "Secundo_Rewarded_Show"},
+    {"SecondNetworkRewardedInterstitial",
+     R"({"ads": {"mediation": {"rewarded": "fail", "interstitial": "fail"}, "secondNetwork": {"rewarded": "fail"}}})",
+     "Secundo_RewardedInter_Show"},
+};
+
+class RewardedChainTest : public RewardedAdsTest, public testing::WithParamInterface<ChainLink> {
+ public:
+  RewardedChainTest() { AppSettings::Override("chain.json", GetParam().settings); }
+  ~RewardedChainTest() override { AppSettings::ForgetOverride(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Links, RewardedChainTest, testing::ValuesIn(kChainLinks),
+                         [](const testing::TestParamInfo<ChainLink>& info) { return info.param.name; });
+
+// The pickups and the bank ask the ad manager straight away, and reach every link. The out-of-energy and the caught
+// panels first ask whether the mediation network has an ad, and so get none from the second network.
+TEST_P(RewardedChainTest, EachRewardIsPaidOnceForAnAdWatchedToItsEnd) {
+  const bool isMediation = std::string_view(GetParam().name).starts_with("Mediation");
+  Game();
+  Wait(3);  // Both networks have loaded what they have.
+  ForgetReports();
   PrefsManager::playerCash = 2;
   PrefsManager::currency = 3;
+  const auto watch = [&] {
+    WatchTheAdToItsEnd();
+    Wait(2.5);  // The next ad of the kind loads.
+  };
 
   // The stack of cash on the bench.
   PlaceAt({-3.5f, 0, -3.6f}, 180);
   LookAt(*Named("CashStack").Find<RewardedCashInteractable>());
   Wait(0.2);
   TapAction();
-  WatchTheAdToItsEnd();
+  watch();
   EXPECT_EQ(PrefsManager::playerCash, 12);
 
   // The bank, from the cash on the money bar.
   Press("Top bar/Cash");
   Wait(0.6);
   Press("TissueOffer");
-  WatchTheAdToItsEnd();
+  watch();
   EXPECT_EQ(PrefsManager::currency, 53);
   Screenshot("bank-paid");
   Press("BankPanel/Close");
@@ -177,10 +214,18 @@ TEST_F(RewardedAdsTest, EachRewardIsPaidOnceForAnAdWatchedToItsEnd) {
   EXPECT_THAT(LayoutFaults(), IsEmpty());
   Screenshot("out-of-energy-ad");
   Press("VideoRefill");
-  WatchTheAdToItsEnd();
-  EXPECT_EQ(PrefsManager::currentEnergy, PrefsManager::maxEnergy);
-  EXPECT_FALSE(tired.IsOpen());
-  EXPECT_EQ(Time::Scale(), 1);
+  if (isMediation) {
+    watch();
+    EXPECT_EQ(PrefsManager::currentEnergy, PrefsManager::maxEnergy);
+    EXPECT_FALSE(tired.IsOpen());
+    EXPECT_EQ(Time::Scale(), 1);
+  } else {
+    Wait(0.5);
+    EXPECT_FALSE(AdScreen().IsShowing());
+    EXPECT_EQ(PrefsManager::currentEnergy, 0);
+    Press("OutOfEnergyPanel/Close");
+    Wait(0.7);
+  }
 
   // The caught panel.
   CaughtUICanvas& caught = *Game().UICanvases->caughtUICanvas;
@@ -193,21 +238,33 @@ TEST_F(RewardedAdsTest, EachRewardIsPaidOnceForAnAdWatchedToItsEnd) {
   EXPECT_THAT(LayoutFaults(), IsEmpty());
   Screenshot("caught-ad");
   Press("KeepForAd");
-  WatchTheAdToItsEnd();
-  EXPECT_FALSE(caught.IsOpen());
-  EXPECT_EQ(PrefsManager::isPlayerArrested, 0);
+  if (isMediation) {
+    watch();
+    EXPECT_FALSE(caught.IsOpen());
+    EXPECT_EQ(PrefsManager::isPlayerArrested, 0);
+  } else {
+    Wait(0.5);
+    EXPECT_FALSE(AdScreen().IsShowing());
+    EXPECT_TRUE(caught.IsOpen());
+  }
 
   EXPECT_THAT(Earned(), ElementsAre("amount=10 type=Rewarded asset=Cash source=Environment",
                                     "amount=50 type=Rewarded asset=Currency source=Shop"));
-  EXPECT_THAT(DesignEvents(),
-              IsSupersetOf({"Rewarded_Cash_Environment", "Rewarded_Currency_Shop", "Rewarded_RefillEnergy",
-                            "Rewarded_KeepProgress", "ArrestedPanel_KeepProgress_Ad"}));
+  EXPECT_EQ(std::ranges::count(DesignEvents(), std::string(GetParam().showEvent)), isMediation ? 4 : 2)
+      << "every ad from this link";
+  EXPECT_THAT(DesignEvents(), IsSupersetOf({"Rewarded_Cash_Environment", "Rewarded_Currency_Shop"}));
   std::vector<std::string> grants;
   for (const std::string& report : ReportsTo("metrics")) {
     if (report.starts_with("event name=GameData")) grants.push_back(report.substr(report.find("json=")));
   }
-  EXPECT_THAT(grants, ElementsAre(R"(json={"Rewarded":{"Cash":"10"}})", R"(json={"Rewarded":{"Currency":"50"}})",
-                                  R"(json={"Rewarded":"RefillEnergy"})", R"(json={"Rewarded":"KeepProgress"})"));
+  if (isMediation) {
+    EXPECT_THAT(DesignEvents(),
+                IsSupersetOf({"Rewarded_RefillEnergy", "Rewarded_KeepProgress", "ArrestedPanel_KeepProgress_Ad"}));
+    EXPECT_THAT(grants, ElementsAre(R"(json={"Rewarded":{"Cash":"10"}})", R"(json={"Rewarded":{"Currency":"50"}})",
+                                    R"(json={"Rewarded":"RefillEnergy"})", R"(json={"Rewarded":"KeepProgress"})"));
+  } else {
+    EXPECT_THAT(grants, ElementsAre(R"(json={"Rewarded":{"Cash":"10"}})", R"(json={"Rewarded":{"Currency":"50"}})"));
+  }
 }
 
 TEST_F(RewardedAdsTest, TheTissuesOnTheMoneyBarPayForAnAdAsTheTopBarsAndStartTheAdBreaks) {
