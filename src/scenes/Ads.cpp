@@ -6,6 +6,7 @@
 #include "art/ui/Skins.h"
 #include "scenes/gameplay/hud/HudLayout.h"
 #include "scenes/providers/HouseAdNetworks.h"
+#include "services/AppSettings.h"
 #include "services/ads/AdBreaksController.h"
 #include "services/ads/AdsDebugger.h"
 #include "services/ads/AdsManager.h"
@@ -95,6 +96,9 @@ void BuildAds(SceneObject& root) {
 
   SceneObject& holder = root.AddChild("Ads");
   auto& ads = holder.Add<AdsManager>();
+  const AppSettings& settings = AppSettings::Current();
+  ads.bannerDebug = settings.Get<bool>("debug.bannerPanel");
+  ads.adsDebug = settings.Get<bool>("debug.adBreaksPanel");
   auto& breaks = holder.Add<AdBreaksController>();
   breaks.SetEnabled(false);  // Until the remote values, the tutorial's end or a reward start it.
   ads.adBreaksController = breaks;
