@@ -255,8 +255,20 @@ int AdsManager::GetCurrentGameHour() {
 }
 
 void AdsManager::OnAdRevenuePaid(MediationFormat format, const AdImpression& impression,
-                                 const std::string& /*formatText*/) {
+                                 const std::string& formatText) {
   if (format == MediationFormat::AppOpen) revenue = impression.revenue;
+  if (RemoteConfigProvider* analytics = Providers::Current().remoteConfig.get()) {
+    analytics->LogEvent("ad_impression", {{"ad_platform", "Medius"},
+                                          {"ad_source", impression.networkName},
+                                          {"ad_unit_name", impression.adUnitId},
+                                          {"ad_format", formatText},
+                                          {"value", NumberFormat::Shortest(impression.revenue, Culture::Invariant)},
+                                          {"currency", "USD"}});
+  }
+  if (AttributionReporter::Instance) {
+    AttributionReporter::Instance->SendMediationRevEvent(impression.revenue, impression.networkName, formatText,
+                                                         impression.adUnitId);
+  }
   RevenueEventsReporter::ReportRevenue_Mediation(impression, ReportFormat(format));
   if (format == MediationFormat::Banner) RevenueEventsReporter::Report_Placement({"Banner", "Default", "MediusPrime"});
   const bool isRewarded = format == MediationFormat::Rewarded;

@@ -175,6 +175,20 @@ TEST_F(AdsTest, WithOnlyTheSecondNetworksRewardedAdARewardedButtonShowsTheToastA
   EXPECT_TRUE(ad->isUsed);
 }
 
+TEST_F(AdsTest, AMediationImpressionReachesTheAnalyticsTheAttributionAndTheAppMetricsServices) {
+  Start();
+  ForgetReports();
+  const std::string unit = Ads().InterstitialAdUnitId;
+  mediation->OnAdRevenuePaid.Raise(MediationFormat::Interstitial, {0.25, "Net", unit}, "INTER");
+  EXPECT_THAT(ReportsTo("analytics"), ElementsAre("event name=ad_impression ad_platform=Medius ad_source=Net "
+                                                  "ad_unit_name=" +
+                                                  unit + " ad_format=INTER value=0.25 currency=USD"));
+  EXPECT_THAT(ReportsTo("attribution"),
+              Contains("revenue source=medius_sdk revenue=0.25 currency=USD network=Net unit=INTER_" + unit));
+  EXPECT_THAT(ReportsTo("metrics"), Contains(testing::HasSubstr("network=Net")));
+  EXPECT_THAT(AttributionEvents(), Contains(testing::StartsWith("ad_impression level=")));
+}
+
 TEST_F(AdsTest, TheSdkKeyAndTheUnitIdsAreInNoLogLineAndTheKeyInNoReport) {
   Start();
   mediation->ready = {MediationFormat::Interstitial, MediationFormat::Rewarded};
