@@ -102,7 +102,7 @@ void ConsentFormManager::Restart() const {
 }
 
 void ConsentFormManager::Debug(std::string_view line) const {
-  if (isDebug) Log::Info("Consent form: {}", line);
+  if (isDebug) Log::Error("Consent form: {}", line);
 }
 
 }  // namespace quillory

@@ -66,7 +66,7 @@ void SplashController::OnPolicyAcceptPressed(bool fromUser) {
 void SplashController::OnPrivacyPolicyClicked() { OpenLink(privacyPolicyLink); }
 
 void SplashController::Debug(std::string_view line) const {
-  if (isDebug) Log::Info("Splash: {}", line);
+  if (isDebug) Log::Error("Splash: {}", line);
 }
 
 }  // namespace quillory
