@@ -102,6 +102,14 @@ bool AppSettings::Has(std::string_view key) const {
   return false;
 }
 
+const std::string& AppSettings::FileOf(std::string_view key) const {
+  const nlohmann::json::json_pointer pointer = PointerTo(key);
+  for (const Layer* layer = top.get(); layer; layer = layer->under.get()) {
+    if (layer->json.contains(pointer)) return layer->file;
+  }
+  return top->file;
+}
+
 template <class T>
 T AppSettings::Get(std::string_view key) const {
   const nlohmann::json::json_pointer pointer = PointerTo(key);

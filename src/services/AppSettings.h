@@ -27,6 +27,8 @@ class AppSettings {
   template <class T>
   T Get(std::string_view key) const;
   bool Has(std::string_view key) const;
+  /// The file that `key` is read from, for the errors about its value: the first that has it, else the top one.
+  const std::string& FileOf(std::string_view key) const;
 
  private:
   struct Layer;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "scenes/providers/DialogHost.h"
 #include "services/AppSettings.h"
 
 namespace quillory {
@@ -32,6 +33,15 @@ TEST(AppSettingsTest, AnOverridingFileWinsValueByValueAndIsNamedInItsOwnErrors) 
               ThrowsSaying("built-in.json: links.mail must be true or false"));
   EXPECT_THAT([&] { settings.Get<double>("nothing"); }, ThrowsSaying("mine.json: nothing is missing"));
   EXPECT_THAT([] { AppSettings("mine.json", "[1]"); }, ThrowsSaying("mine.json must hold an object"));
+}
+
+TEST(AppSettingsTest, AProviderChoiceThatIsNoneOfItsWordsIsAnErrorNamingTheFileThatGaveIt) {
+  AppSettings::Override("mine.json", R"({"consent": {"flow": "sometimes"}})");
+  EXPECT_EQ(AppSettings::Current().FileOf("consent.flow"), "mine.json");
+  EXPECT_EQ(AppSettings::Current().FileOf("consent.form"), "assets/settings.json");
+  EXPECT_THAT([] { ReadProviderMode("consent.flow"); },
+              ThrowsSaying(R"(mine.json: consent.flow must be "fills", "fails" or "delays")"));
+  AppSettings::ForgetOverride();
 }
 
 }  // namespace

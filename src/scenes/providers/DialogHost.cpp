@@ -11,7 +11,8 @@ ProviderMode ReadProviderMode(const std::string& key) {
   if (mode == "fills") return ProviderMode::Fills;
   if (mode == "fails") return ProviderMode::Fails;
   if (mode == "delays") return ProviderMode::Delays;
-  throw std::runtime_error("settings: " + key + " must be \"fills\", \"fails\" or \"delays\"");
+  throw std::runtime_error(AppSettings::Current().FileOf(key) + ": " + key +
+                           " must be \"fills\", \"fails\" or \"delays\"");
 }
 
 }  // namespace quillory

@@ -31,7 +31,8 @@ Answer AnswerOf(const std::string& section, const std::string& format) {
   if (value == "fill") return {Fill::Fills, seconds("loadSeconds")};
   if (value == "fail") return {Fill::Fails, seconds("loadSeconds")};
   if (value == "delay") return {Fill::Delays, seconds("delaySeconds")};
-  throw std::runtime_error(fmt::format("settings: {} is \"{}\", and not fill, fail or delay", key, value));
+  throw std::runtime_error(
+      fmt::format("{}: {} is \"{}\", and not fill, fail or delay", settings.FileOf(key), key, value));
 }
 
 Task AfterRealSeconds(float seconds, std::function<void()> call) {

@@ -142,7 +142,7 @@ void HouseScreen::OnStart() {
   if (fill == "delays")
     CallAfter("Load", static_cast<float>(Settings().Get<double>("billboards.delaySeconds")), [this] { Load(); });
   if (fill != "fills" && fill != "delays" && fill != "fails") {
-    Log::Error("settings: billboards.fill is \"{}\", not fills, fails or delays", fill);
+    Log::Error("{}: billboards.fill is \"{}\", not fills, fails or delays", Settings().FileOf("billboards.fill"), fill);
   }
   CallEvery("Watch", kWatchInterval, kWatchInterval, [this] { Watch(); });
 }

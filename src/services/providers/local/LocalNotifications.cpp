@@ -96,7 +96,10 @@ void LocalNotifications::RequestPermission() {
   };
   requestStatus = Permission::Pending;
   if (answer == "allowed" || answer == "denied") return store(answer == "allowed");
-  if (answer != "ask") Log::Error("settings: notifications.permission must be ask, allowed or denied; asking");
+  if (answer != "ask") {
+    Log::Error("{}: notifications.permission must be ask, allowed or denied; asking",
+               AppSettings::Current().FileOf("notifications.permission"));
+  }
   askPlayer(store);
 }
 

@@ -34,7 +34,8 @@ FetchStatus FetchStatusSetting() {
   if (answer == "success") return FetchStatus::Success;
   if (answer == "failure") return FetchStatus::Failure;
   if (answer == "pending") return FetchStatus::Pending;
-  Log::Error("settings: remote.fetch must be success, failure or pending, not {:?}", answer);
+  Log::Error("{}: remote.fetch must be success, failure or pending, not {:?}",
+             AppSettings::Current().FileOf("remote.fetch"), answer);
   return FetchStatus::Failure;
 }
 
