@@ -10,6 +10,7 @@
 #include "core/prefs/PrefsManager.h"
 #include "core/registry/EventManager.h"
 #include "core/state/GameConstants.h"
+#include "engine/platform/Haptics.h"
 #include "engine/text/Label.h"
 #include "prison/clock/DayManager.h"
 #include "prison/energy/EnergyManager.h"
@@ -351,7 +352,11 @@ TEST_F(NoAdsTest, EveryRewardOnlyToastsAndPaysNothing) {
   Wait(0.3);
   Screenshot("no-ad-toast");
   expectToast("the pile of tissues");
+  std::vector<Impact> pulses;
+  Haptics::Current().onPulse.Subscribe(Owner(), [&](Impact impact) { pulses.push_back(impact); });
+  PrefsManager::isHapticsOn = 1;
   Press("Top bar/Tissues");
+  EXPECT_THAT(pulses, ElementsAre(Impact::Light)) << "the money bar's button answers the tap, ad or none";
   expectToast("the money bar");
   Press("Top bar/Cash");
   Wait(0.6);

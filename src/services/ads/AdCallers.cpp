@@ -1,6 +1,7 @@
 #include "services/ads/AdCallers.h"
 
 #include "core/hints/SSTools.h"
+#include "core/panels/UICanvases.h"
 #include "services/ads/AdsManager.h"
 #include "services/rewards/Data_Orl.h"
 
@@ -15,6 +16,7 @@ void InterstitialCaller::OnEnable() {
 }
 
 void RewardedCaller::ShowRewardedAd() const {
+  if (const Ref<UICanvases> canvases = UICanvases::Instance()) canvases->VibrateAndSoundBttn(true);
   Data_Orl::RewardAdType = rewardedAdType;
   // Only the mediation network is asked here, so a second network's ad alone still gives the toast.
   if (!AdsManager::Instance || !AdsManager::Instance->isAnyRewardedLoaded()) {
