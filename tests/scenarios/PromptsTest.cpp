@@ -1,6 +1,7 @@
 #include "core/interaction/GameplayCanvas.h"
 #include "core/prefs/PrefsManager.h"
 #include "core/settings/SettingsCanvas.h"
+#include "engine/platform/Haptics.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -84,8 +85,12 @@ TEST_F(PromptsTest, ClosingTheRatingEndsItForGood) {
   BeforeTheSecondMorning();
   ASSERT_TRUE(WaitUntil([&] { return RatePanel().IsActive(); }, 5));
   Wait(0.5);
+  int taps = 0;
+  Haptics::Current().onPulse.Subscribe(Owner(), [&](Impact) { ++taps; });
+  PrefsManager::isHapticsOn = 1;
   Press("RateUsPanel/Close");
   Wait(0.5);
+  EXPECT_EQ(taps, 1) << "the button answers the tap";
   EXPECT_FALSE(RatePanel().IsActive());
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_THAT(DesignEvents(), Contains("RateUs_Closed_Stars_0"));
@@ -129,6 +134,9 @@ TEST_F(PromptsTest, GoingOfflineStopsPlayBehindThePanelUntilARetryFindsTheNetwor
   EXPECT_EQ(Game().DayManager->timeOfDay, clock);
 
   Button& retry = CheckInternet::Instance->object.FindChild("Retry")->Get<Button>();
+  int taps = 0;
+  Haptics::Current().onPulse.Subscribe(Owner(), [&](Impact) { ++taps; });
+  PrefsManager::isHapticsOn = 1;
   Press(retry);
   Wait(0.5);
   EXPECT_TRUE(panel.IsActive()) << "still offline";
@@ -136,6 +144,7 @@ TEST_F(PromptsTest, GoingOfflineStopsPlayBehindThePanelUntilARetryFindsTheNetwor
   Press(retry);
   Wait(0.5);
   EXPECT_FALSE(panel.IsActive());
+  EXPECT_EQ(taps, 2) << "each press answers the tap";
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_THAT(DesignEvents(), Contains("Internet_Connected_OnRetry"));
 }
@@ -148,7 +157,11 @@ TEST_F(PromptsTest, AnOlderBuildThanTheGameAsksForStopsPlayBehindTheUpdatePanel)
   ASSERT_TRUE(panel.IsActive());
   EXPECT_EQ(Time::Scale(), 0);
   Screenshot("update");
+  int taps = 0;
+  Haptics::Current().onPulse.Subscribe(Owner(), [&](Impact) { ++taps; });
+  PrefsManager::isHapticsOn = 1;
   Press("UpdatePanel/Update");
+  EXPECT_EQ(taps, 1) << "the button answers the tap";
   EXPECT_THAT(openedLinks, ElementsAre(kStorePage));
   EXPECT_TRUE(panel.IsActive()) << "there is no way round it";
 }

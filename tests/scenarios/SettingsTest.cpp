@@ -1,4 +1,5 @@
 #include "core/interaction/GameplayCanvas.h"
+#include "core/prefs/PrefsManager.h"
 #include "core/settings/LocalizationsManager.h"
 #include "core/settings/QualityManager.h"
 #include "core/settings/SettingsCanvas.h"
@@ -167,8 +168,12 @@ TEST_F(SettingsTest, EachTierDrawsMoreThanTheOneBelow) {
 
 TEST_F(SettingsTest, ThePrivacyAndMailButtonsOpenTheirLinks) {
   Open();
+  int taps = 0;
+  Haptics::Current().onPulse.Subscribe(Owner(), [&](Impact) { ++taps; });
+  PrefsManager::isHapticsOn = 1;
   Press(*Settings().privacyPolicyBttn);
   Press(*Settings().emainBttn);
+  EXPECT_EQ(taps, 2) << "each button answers the tap";
   EXPECT_THAT(openedLinks, testing::ElementsAre("https://quillory.example/privacy",
                                                 "mailto:support@quillory.example?subject=Quillory"));
 }

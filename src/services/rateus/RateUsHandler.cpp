@@ -49,6 +49,7 @@ void RateUsHandler::OnDisable() {
 }
 
 void RateUsHandler::FillImage(float fill) {
+  if (const Ref<UICanvases> canvases = UICanvases::Instance()) canvases->VibrateAndSoundBttn(true);
   if (isAnswered) return;
   isAnswered = true;
   rateValue = StarsFor(fill);
@@ -69,6 +70,7 @@ Routine RateUsHandler::Rate(float fill) {
 }
 
 void RateUsHandler::OnClosePressed() {
+  if (const Ref<UICanvases> canvases = UICanvases::Instance()) canvases->VibrateAndSoundBttn(true);
   if (isAnswered) return;
   isAnswered = true;
   OnRateOrClosePanel(0, "RateUs_Closed_Stars_");

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/panels/UICanvases.h"
 #include "engine/platform/Links.h"
 #include "engine/text/Label.h"
 #include "services/update/BuidRuntimeInfo.h"
@@ -16,7 +17,10 @@ void UpdateOnRemoteCode::UPdatepanelCheck() {
   Time::SetScale(0);
 }
 
-void UpdateNow::UpdateButtonClick() { OpenLink(StorePageLink()); }
+void UpdateNow::UpdateButtonClick() {
+  if (const Ref<UICanvases> canvases = UICanvases::Instance()) canvases->VibrateAndSoundBttn(true);
+  OpenLink(StorePageLink());
+}
 
 void BuildIdView::OnStart() {
   if (const BuidRuntimeInfo* build = BuidRuntimeInfo::Instance())

@@ -1,5 +1,6 @@
 #include "services/watchdog/CheckInternet.h"
 
+#include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/config/RemoteConfigManager.h"
@@ -47,6 +48,7 @@ void CheckInternet::StopCheckingInternet() {
 }
 
 void CheckInternet::Retry() {
+  if (const Ref<UICanvases> canvases = UICanvases::Instance()) canvases->VibrateAndSoundBttn(true);
   if (Running) return;
   retryClicked = true;
   waitTime = kRetryWait;
