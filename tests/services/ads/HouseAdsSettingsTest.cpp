@@ -32,10 +32,10 @@ TEST_F(HouseAdsSettingsTest, AFormatFillsAfterItsLoadTimeAnswersLateWhenDelayedA
   EXPECT_EQ(AdsManager::Instance->rewardedRetryAttempt, 2) << "tried again 2 s after the first failure";
 }
 
-TEST_F(HouseAdsSettingsTest, AnAnswerThatIsNeitherFillNorFailNorDelayIsAFaultThatNamesItsKey) {
+TEST_F(HouseAdsSettingsTest, AnAnswerThatIsNeitherFillNorFailNorDelayIsAFaultThatNamesItsFileAndKey) {
   AppSettings::Override("player.json", R"({"ads": {"mediation": {"banner": "sometimes"}}})");
   TheApp();
-  EXPECT_THAT(TakeFaults(), testing::Contains(testing::HasSubstr("ads.mediation.banner")));
+  EXPECT_THAT(TakeFaults(), testing::Contains(testing::HasSubstr("player.json: ads.mediation.banner")));
 }
 
 }  // namespace
