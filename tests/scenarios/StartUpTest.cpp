@@ -119,6 +119,18 @@ TEST_F(StartUpTest, InsideTheRegionTheConsentFlowAsksAndItsAnswerLetsTheGameLoad
   EXPECT_TRUE(WaitUntil([&] { return SceneName() == "GamePlay"; }, 12));
 }
 
+TEST_F(StartUpTest, AFlowThatThePlayerDeclinesLetsTheGameLoadWithNoConsentStored) {
+  Settings(R"({"consent": {"inRegion": true}})");
+  UntilAdsReady();
+  Wait(1);
+  Press("ConsentFlowDialog/Decline");
+  EXPECT_TRUE(Shows("LoadingPanel"));
+  EXPECT_EQ(PrefsManager::hasUserConsent, 0);
+  EXPECT_FALSE(Providers::Current().mediationConsent->HasUserConsent());
+  EXPECT_EQ(PolicyShown(), 1);
+  EXPECT_TRUE(WaitUntil([&] { return SceneName() == "GamePlay"; }, 12));
+}
+
 TEST_F(StartUpTest, AFailedConsentFlowStillLoadsTheGameWithNoConsentStored) {
   Settings(R"({"consent": {"inRegion": true, "flow": "fails"}})");
   UntilAdsReady();

@@ -17,13 +17,13 @@ constexpr std::string_view kFlowAnswer = "MediationConsentFlowAnswer";
 /// The flow's dialog: the player agrees or declines, and either way the flow has completed.
 class ConsentFlowDialog : public Component {
  public:
-  std::function<void(const std::string& error)> done;
+  std::function<void(const std::string& error, bool consented)> done;
 
   void Answer(bool agrees) {
     Preferences::Current().SetInt(kFlowAnswer, agrees ? 1 : 0);
     Preferences::Current().Flush();
     object.SetActive(false);
-    if (auto finished = std::exchange(done, nullptr)) finished("");
+    if (auto finished = std::exchange(done, nullptr)) finished("", agrees);
   }
 };
 
@@ -60,11 +60,11 @@ class LocalMediationConsent final : public MediationConsentProvider {
 
   bool IsInConsentRegion() const override { return AppSettings::Current().Get<bool>("consent.inRegion"); }
 
-  void ShowConsentFlow(std::function<void(const std::string& error)> done) override {
-    if (!host) return done("the consent flow has nowhere to show");
+  void ShowConsentFlow(std::function<void(const std::string& error, bool consented)> done) override {
+    if (!host) return done("the consent flow has nowhere to show", false);
     switch (ReadProviderMode("consent.flow")) {
       case ProviderMode::Fails:
-        host->Later(1, [done] { done("the consent flow could not be loaded"); });
+        host->Later(1, [done] { done("the consent flow could not be loaded", false); });
         return;
       case ProviderMode::Delays:
         host->Later(3, [this, done] { Open(done); });
@@ -81,8 +81,8 @@ class LocalMediationConsent final : public MediationConsentProvider {
   bool HasUserConsent() const override { return Preferences::Current().GetInt(kHasUserConsent) == 1; }
 
  private:
-  void Open(std::function<void(const std::string& error)> done) {
-    if (!dialog) return done("the consent flow has nowhere to show");
+  void Open(std::function<void(const std::string& error, bool consented)> done) {
+    if (!dialog) return done("the consent flow has nowhere to show", false);
     dialog->done = std::move(done);
     dialog->object.SetActive(true);
   }

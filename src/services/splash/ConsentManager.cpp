@@ -14,7 +14,7 @@ void ConsentManager::StartPolicy() {
   IsPolicyCheck = true;
   MediationConsentProvider* consent = Providers::Current().mediationConsent.get();
   if (!consent || !consent->IsInConsentRegion()) return PrivacyPolicyPannel->SetActive(true);
-  consent->ShowConsentFlow([](const std::string& /*error*/) {
+  consent->ShowConsentFlow([](const std::string& /*error*/, bool /*consented*/) {
     Preferences::Current().SetInt(kPolicyCheck, 1);
     Time::SetScale(1);
     IsPolicyCheck = false;

@@ -36,14 +36,17 @@ void SplashController::LoadAndShowCmpFlow() {
   MediationConsentProvider* consent = Providers::Current().mediationConsent.get();
   if (!consent) return OnPolicyAcceptPressed(false);
   const Ref<SplashController> self(*this);
-  consent->ShowConsentFlow([self](const std::string& error) {
+  consent->ShowConsentFlow([self](const std::string& error, bool consented) {
     if (!self) return;
-    if (error.empty()) {
+    // A flow that completes with a refusal records no consent: the player's no is not passed on as a yes.
+    if (error.empty() && consented) {
       if (MediationConsentProvider* answered = Providers::Current().mediationConsent.get()) {
         answered->SetHasUserConsent(true);
       }
       PrefsManager::hasUserConsent = 1;
       self->Debug("consent flow done");
+    } else if (error.empty()) {
+      self->Debug("consent flow refused");
     } else {
       self->Debug("consent flow failed: " + error);
     }

@@ -35,7 +35,7 @@ struct ScriptedAds : InWorldAdsProvider {
 
 struct ScriptedConsent : MediationConsentProvider {
   bool IsInConsentRegion() const override { return inRegion; }
-  void ShowConsentFlow(std::function<void(const std::string&)> done) override { done(""); }
+  void ShowConsentFlow(std::function<void(const std::string&, bool)> done) override { done("", true); }
   void SetHasUserConsent(bool) override {}
   bool HasUserConsent() const override { return false; }
   bool inRegion = false;
