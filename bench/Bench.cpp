@@ -86,7 +86,14 @@ ScratchApp::ScratchApp(AppSetup appSetup, const std::function<void(Preferences&)
     if (prepare) prepare(preferences);
     preferences.Flush();
   }
+  setup = appSetup;
   app = std::make_unique<App>(std::move(appSetup));
+}
+
+void ScratchApp::Reopen() {
+  app->SetPaused(true);
+  app.reset();
+  app = std::make_unique<App>(setup);
 }
 
 ScratchApp::~ScratchApp() {

@@ -49,7 +49,11 @@ class ScratchApp {
 
   App* operator->() const { return app.get(); }
 
+  /// Pauses the app, which saves, and makes another on the same data folder: the game as it is started again.
+  void Reopen();
+
  private:
+  AppSetup setup;
   std::unique_ptr<App> app;
 };
 

@@ -15,19 +15,20 @@ namespace quillory::bench {
 namespace {
 
 constexpr int kViews = 36;
+constexpr Int2 kSize{1280, 720};
 
 struct Budget {
   GraphicsQuality quality;
   std::string_view name;
-  double milliseconds;
+  double framesASecond;
   double drawCalls;
   double triangles;
 };
 
 constexpr Budget kBudgets[] = {
-    {GraphicsQuality::Low, "low", 16.7, 150, 100'000},
-    {GraphicsQuality::Medium, "medium", 40, 300, 200'000},
-    {GraphicsQuality::High, "high", 40, 300, 200'000},
+    {GraphicsQuality::Low, "low", 60, 150, 100'000},
+    {GraphicsQuality::Medium, "medium", 25, 300, 200'000},
+    {GraphicsQuality::High, "high", 25, 300, 200'000},
 };
 
 /// By the time of day, since the driver's threads do most of the work.
@@ -49,7 +50,10 @@ void MeasureLevel(Renderer& renderer, const Budget& budget, std::string_view whe
     times.push_back(MillisecondsToDraw(renderer));
     most = {std::max(most.drawCalls, renderer.Stats().drawCalls), std::max(most.triangles, renderer.Stats().triangles)};
   }
-  Print({fmt::format("{}, {}: median frame", where, budget.name), Median(times), "ms", budget.milliseconds});
+  Print({.what = fmt::format("{}, {}: 1280x720, median", where, budget.name),
+         .figure = 1000 / Median(times),
+         .unit = "fps",
+         .atLeast = budget.framesASecond});
   Print({fmt::format("{}, {}: most draw calls", where, budget.name), double(most.drawCalls), "", budget.drawCalls});
   Print({fmt::format("{}, {}: most triangles", where, budget.name), double(most.triangles), "", budget.triangles});
 }
@@ -57,8 +61,9 @@ void MeasureLevel(Renderer& renderer, const Budget& budget, std::string_view whe
 void Measure() {
   {
     const ScratchApp app({.scenes = {{"GamePlay", BuildGamePlay}}});
+    app->SetScreenSize(kSize);
     app->Frame(0);
-    UseOffscreenGl(Screen::Current().size);
+    UseOffscreenGl(kSize);
     Renderer renderer;
     Print({"first picture: textures, light, shaders", MillisecondsToDraw(renderer), "ms"});
     for (const Budget& budget : kBudgets) MeasureLevel(renderer, budget, "in the cell");
@@ -66,6 +71,7 @@ void Measure() {
   // Everybody is in the hall, seated or at his post.
   const ScratchApp app({.scenes = {{"GamePlay", BuildGamePlay}}},
                        [](Preferences& store) { store.SetFloat(PrefsManager::timeOfDay.key, 13); });
+  app->SetScreenSize(kSize);
   for (int frame = 0; frame < 120; ++frame) app->Frame(1.0 / 60);
   PutPlayer({17, 0, -3}, 90);
   app->Frame(1.0 / 60);
