@@ -4,6 +4,8 @@ source "$(dirname "$0")/common.sh"
 
 configure tidy
 cd "$root" || exit
+# The only generated source, which the assets' file includes.
+cmake --build build-tidy --target generated/AssetTable.inc >/dev/null
 mapfile -t sources < <(list_sources "${@:-src}" | grep '\.cpp$')
 ((${#sources[@]})) || fail "no source files in $*"
 printf '%s\n' "${sources[@]}" | xargs -d '\n' -n 1 -P "$(nproc)" clang-tidy -p build-tidy --quiet 2>&1 |

@@ -1,6 +1,6 @@
 #include "core/GameManager.h"
 
-#include <ranges>
+#include <string_view>
 
 #include "core/prefs/PrefsManager.h"
 #include "core/registry/ReferenceManager.h"
@@ -33,8 +33,10 @@ std::string GameManager::WrapText(std::string_view input, int maxLineLength) {
   if (maxLineLength <= 0) return std::string(input);
   std::string text;
   int lineLength = 0;
-  for (const auto letters : std::views::split(input, ' ')) {
-    const std::string_view word(letters.begin(), letters.end());
+  // Each space parts two words, which may be empty.
+  for (size_t start = 0, space = 0; space != std::string_view::npos; start = space + 1) {
+    space = input.find(' ', start);
+    const std::string_view word = input.substr(start, space == std::string_view::npos ? space : space - start);
     const int length = static_cast<int>(DecodeUtf8(word).size());
     if (lineLength + length + 1 > maxLineLength) {
       text += '\n';

@@ -11,7 +11,8 @@
 
 namespace quillory {
 
-struct AppSettings::Layer {
+// The json value's move constructor checks an invariant and is not marked noexcept, though it throws nothing.
+struct AppSettings::Layer {  // NOLINT(bugprone-exception-escape)
   std::string file;
   nlohmann::json json;
   std::shared_ptr<const Layer> under;
@@ -53,7 +54,7 @@ void CheckKinds(const std::string& file, const nlohmann::json& over, const nlohm
   for (const auto& [name, value] : over.items()) {
     if (!under.contains(name)) continue;
     const nlohmann::json& expected = under.at(name);
-    const std::string key = path.empty() ? name : path + "." + name;
+    const std::string key = path.empty() ? name : fmt::format("{}.{}", path, name);
     const bool sameKind = (expected.is_object() && value.is_object()) || (expected.is_string() && value.is_string()) ||
                           (expected.is_boolean() && value.is_boolean()) ||
                           (expected.is_number_integer() && value.is_number_integer()) ||

@@ -159,6 +159,8 @@ void PaintAce(Painter& painter, CardSuit suit) {
 }
 
 /// A jack, queen or king from the chest up, in the top half of the frame; the bottom half shows it upside down.
+// One picture, painted from the back to the front with a few strokes for each rank: split up, it would read worse.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void PaintCourt(Painter& painter, int rank, CardSuit suit) {
   const Rect frame{{9.5f, 9.5f}, {53.5f, 78.5f}};
   const Figure window = Rectangle(frame.min, frame.max, 2.5f);

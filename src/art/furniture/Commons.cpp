@@ -38,7 +38,8 @@ Shape NoticeBoard(Vec2 size) {
   const int columns = FloorToInt(size.x / 0.36f);
   for (int i = 0; i < 2 * columns; ++i) {
     const Shape note = Quad({0.25f, 0.32f}).Painted(kPapers[i % 6]) + lines + Rivet().Painted(kRed).At(0, 0.13f, 0);
-    const Vec2 place((float(i / 2) + 0.5f) / float(columns) - 0.5f,
+    const int column = i / 2;
+    const Vec2 place((float(column) + 0.5f) / float(columns) - 0.5f,
                      float(i % 2) * 0.44f - 0.26f + Scatter(i, 2) * 0.08f);
     board += note.Turned(0, 0, Scatter(i, 1) * 20 - 10).At(Vec3(place * size, -0.014f));
   }

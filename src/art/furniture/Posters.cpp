@@ -78,7 +78,8 @@ Shape Calendar(int daysGone) {
   Shape days;
   for (int day = 0; day < 30; ++day) {
     const Shape mark = day < daysGone ? cross : Quad({0.032f, 0.032f}).Painted(kSteel);
-    days += mark.At(static_cast<float>(day % 7 - 3) * kPitch, 0.045f - static_cast<float>(day / 7) * kPitch, 0);
+    const int week = day / 7;
+    days += mark.At(static_cast<float>(day % 7 - 3) * kPitch, 0.045f - static_cast<float>(week) * kPitch, 0);
   }
   return Collage({Quad({0.37f, 0.38f}).Painted(kPorcelain), days + Quad({0.37f, 0.1f}).Painted(kRed).At(0, 0.14f, 0),
                   Lettering("JUNE", {0.24f, 0.09f}).At(0, 0.138f, 0)});
@@ -94,7 +95,9 @@ Shape Photo(Color backdrop, Color shirt) {
 Shape TallyMarks(int days, Color color) {
   Shape marks;
   for (int day = 0; day < days; ++day) {
-    const Vec2 group(static_cast<float>(day / 5 % 4) * 0.2f, static_cast<float>(day / 20) * -0.2f);
+    const int column = day / 5 % 4;
+    const int row = day / 20;
+    const Vec2 group(static_cast<float>(column) * 0.2f, static_cast<float>(row) * -0.2f);
     const auto shaky = [&](float x, float y) {
       return group + Vec2(x + 0.012f * Scatter(day, int(y * 99)), y + 0.02f * Scatter(day, 7));
     };

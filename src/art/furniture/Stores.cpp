@@ -42,9 +42,10 @@ Shape StorageRack(int seed) {
       Box({2.3f, 0.09f, 0.64f}, 0).Painted(kOrange).At(0, 0.2f, -0.35f).Repeated(3, kUp * kPitch);
   for (int i = 0; i < 9; ++i) {
     const Vec3 size(0.42f + 0.24f * Scatter(i, seed), 0.3f + 0.32f * Scatter(i + 9, seed), 0.48f);
+    const int shelf = i / 3;
     rack += Carton(size, kCards[(i * 3 + seed) % 7])
                 .Turned(0, Scatter(i + 20, seed) * 16 - 8, 0)
-                .At(float(i % 3 - 1) * 0.74f, 0.245f + float(i / 3) * kPitch, -0.36f);
+                .At(float(i % 3 - 1) * 0.74f, 0.245f + float(shelf) * kPitch, -0.36f);
   }
   return rack;
 }

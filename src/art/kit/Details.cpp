@@ -36,6 +36,7 @@ Shape Frame(Vec2 inner, float width, float depth) {
                                   {width, -face}};
   // A four-sided ring whose corners are then pulled out to those of the opening.
   std::vector<Vec2> profile;
+  profile.reserve(section.size());
   for (const Vec2& point : section) profile.emplace_back((1 + point.x) * std::sqrt(2.f), point.y);
   const auto stretch = [&](Vertex& v) { v.position += glm::sign(v.position) * Vec3(inner / 2.f - 1.f, 0); };
   return Lathe(profile, 4).Turned(0, 45, 0).Turned(-90, 0, 0).Edited(stretch).Faceted();

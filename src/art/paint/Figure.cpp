@@ -139,6 +139,7 @@ Figure Arc(Vec2 center, float radius, float fromDegrees, float toDegrees, float 
 
 Figure Star(Vec2 center, float tipRadius, float innerRadius, int tips) {
   std::vector<Vec2> points;
+  points.reserve(2 * static_cast<size_t>(tips));
   for (int i = 0; i < 2 * tips; ++i) {
     points.push_back(center + Heading(90 + 180.f * float(i) / float(tips)) * (i % 2 == 0 ? tipRadius : innerRadius));
   }

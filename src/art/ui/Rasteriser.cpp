@@ -1,5 +1,7 @@
 #include "art/ui/Rasteriser.h"
 
+#include <optional>
+
 namespace quillory {
 namespace {
 
@@ -22,6 +24,18 @@ Color UnderStudioLight(Color color, Vec3 normal, float gloss) {
   const Color light = Lerp(Color{0.58f, 0.58f, 0.74f}, Color{1.16f, 1.13f, 1.06f}, Dot(normal, toLight) * 0.7f + 0.46f);
   const float glint = std::pow(Clamp01(Dot(normal, halfway)), 28.f) * (0.08f + 0.6f * gloss);
   return color * light + Color{glint, glint, glint, 0};
+}
+
+/// The colour at a point of a triangle, whose vertices' values `mixed` blends; nothing where a cutout leaves a hole.
+template <class Mixed>
+std::optional<Color> Shade(const Mixed& mixed, const Material& material, const Bitmap& texture, bool facesAway) {
+  Color color = material.tint * mixed([](const Vertex& v) { return v.color.ToColor(); });
+  if (material.texture)
+    color = color * Texel(texture, material.texture->wrap, mixed(&Vertex::uv) + material.textureOffset);
+  if (material.blend == Blend::Cutout && color.a <= 0.5f) return std::nullopt;
+  if (!material.isLit) return color;
+  const Vec3 normal = Normalized(mixed(&Vertex::normal)) * (facesAway ? -1.f : 1.f);
+  return Lerp(UnderStudioLight(color, normal, mixed(&Vertex::gloss) / 255), color, mixed(&Vertex::glow) / 255);
 }
 
 }  // namespace
@@ -64,16 +78,9 @@ void Rasteriser::Draw(const Triangle& triangle, const Material& material, const 
       Sample& sample = At({x, y});
       const float depth = mixed(&Vertex::position).z;
       if (depth >= sample.depth) continue;
-
-      Color color = material.tint * mixed([](const Vertex& v) { return v.color.ToColor(); });
-      if (material.texture)
-        color = color * Texel(texture, material.texture->wrap, mixed(&Vertex::uv) + material.textureOffset);
-      if (material.blend == Blend::Cutout && color.a <= 0.5f) continue;
-      if (material.isLit) {
-        const Vec3 normal = Normalized(mixed(&Vertex::normal)) * (facesAway ? -1.f : 1.f);
-        color = Lerp(UnderStudioLight(color, normal, mixed(&Vertex::gloss) / 255), color, mixed(&Vertex::glow) / 255);
-      }
-      sample.color = Lerp(sample.color, color.WithAlpha(1), IsSolid(material) ? 1 : color.a);
+      const std::optional<Color> color = Shade(mixed, material, texture, facesAway);
+      if (!color) continue;
+      sample.color = Lerp(sample.color, color->WithAlpha(1), IsSolid(material) ? 1 : color->a);
       if (IsSolid(material)) sample.depth = depth;
     }
   }

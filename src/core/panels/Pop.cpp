@@ -14,7 +14,7 @@ constexpr float kShrinkSeconds = 0.15f;
 
 Sequence TakeOver(const Object& owner, Transform& target) {
   Tween::KillAll(target);
-  const Sequence sequence(owner);
+  Sequence sequence(owner);
   sequence.On(target);
   return sequence;
 }

@@ -1,5 +1,7 @@
 #include "core/prefs/Pref.h"
 
+#include <cmath>
+
 #include "engine/storage/Preferences.h"
 
 namespace quillory {

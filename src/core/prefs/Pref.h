@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace quillory {
 
@@ -36,7 +37,10 @@ class Pref {
   void Set(const T& value) const { writer ? writer(value) : Store(value); }
   void operator=(const T& value) const { Set(value); }
   void operator+=(const T& amount) const { Set(Get() + amount); }
-  void operator-=(const T& amount) const requires std::is_arithmetic_v<T> { Set(Get() - amount); }
+  // A template, so that making every member of a Pref<std::string> leaves this one out on every compiler.
+  template <class U = T>
+  requires std::is_arithmetic_v<U>
+  void operator-=(const std::type_identity_t<U>& amount) const { Set(Get() - amount); }
   void Store(const T& value) const;
 
  private:

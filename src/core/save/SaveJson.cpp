@@ -34,7 +34,8 @@ Json Write(T value) {
     return value;
   } else if constexpr (kIsVector<T>) {
     Json array = Json::array();
-    for (const typename T::value_type& element : value) array.push_back(Write(element));
+    // Cast, for a vector<bool> gives proxies.
+    for (auto&& element : value) array.push_back(Write(static_cast<const typename T::value_type&>(element)));
     return array;
   } else {
     Json object;

@@ -15,6 +15,8 @@ struct Rgba8 {
   uint8_t b = 255;
   uint8_t a = 255;
 
+  // Clamped first, so that adding a half rounds to the nearest.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   static constexpr uint8_t Byte(float part) { return static_cast<uint8_t>(Clamp01(part) * 255 + 0.5f); }
   static constexpr Rgba8 From(Color color) { return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}; }
   constexpr Color ToColor() const { return Color{float(r), float(g), float(b), float(a)} * (1.f / 255); }

@@ -1,5 +1,6 @@
 #include "engine/text/TextBitmap.h"
 
+#include <map>
 #include <mutex>
 
 #include "engine/text/DistanceField.h"

@@ -1,4 +1,6 @@
 // The arrest: the view turns to the guard, he runs in and strikes, and the player goes down.
+#include <fmt/format.h>
+
 #include "core/interaction/GameplayCanvas.h"
 #include "core/interaction/InteractionManager.h"
 #include "core/movers/MoveOnPath.h"

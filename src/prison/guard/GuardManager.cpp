@@ -221,7 +221,7 @@ void GuardManager::StartCheckCloseDoorAtNightRoutine() { nightDoorWatch.Restart(
 void GuardManager::StopCheckCloseDoorAtNightRoutine() { nightDoorWatch.Stop(); }
 
 Routine GuardManager::CloseDoorAtNight() {
-  co_await Until([this] { return Registry().PlayerBoundsChecker->isPlayerInCell(); });
+  co_await Until([] { return Registry().PlayerBoundsChecker->isPlayerInCell(); });
   playerCellDoor->CloseDoor(true);
 }
 

@@ -84,7 +84,7 @@ void ToolsManager::ResetAnim() const {
   toolsObject->SetActive(true);
 }
 
-void ToolsManager::PutTool(Ref<Transform> place, Layer layer, bool withMove) {
+void ToolsManager::PutTool(const Ref<Transform>& place, Layer layer, bool withMove) {
   // A move that ran on would carry the tool off again, to where it is no longer meant to be.
   routine.Stop();
   if (withMove) return routine.Restart(*this, MoveTool(place, layer));

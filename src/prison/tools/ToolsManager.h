@@ -46,7 +46,7 @@ class ToolsManager : public Component {
   void OnStart() override;
 
   void InitTool();
-  void PutTool(Ref<Transform> place, Layer layer, bool withMove);
+  void PutTool(const Ref<Transform>& place, Layer layer, bool withMove);
   Routine MoveTool(Ref<Transform> place, Layer layer);
   void RestTool(const Transform& place, Layer layer) const;
 

@@ -90,7 +90,7 @@ void RemoteConfigManager::StartServices() {
 }
 
 Task RemoteConfigManager::AwaitDependencies() {
-  co_await Until([this] { return Service().IsDependencyCheckDone(); });
+  co_await Until([] { return Service().IsDependencyCheckDone(); });
   dependencyStatus = Service().DependencyProblem();
   if (!dependencyStatus.empty()) {
     Log::Error("the analytics service cannot start: {}", dependencyStatus);
@@ -114,7 +114,7 @@ void RemoteConfigManager::FetchDataAsync() {
 }
 
 Task RemoteConfigManager::AwaitFetch() {
-  co_await Until([this] { return Service().IsFetchDone(); });
+  co_await Until([] { return Service().IsFetchDone(); });
   FetchComplete();
 }
 

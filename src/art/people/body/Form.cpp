@@ -141,6 +141,7 @@ Vec3 Form::Normal(float level, float degrees) const {
 
 std::vector<Vec3> Form::Ring(const std::function<Vec3(float)>& point) const {
   std::vector<Vec3> ring;
+  ring.reserve(static_cast<size_t>(sides));
   for (int side = 0; side < sides; ++side)
     ring.push_back(point(360.f * static_cast<float>(side) / static_cast<float>(sides)));
   return ring;

@@ -22,7 +22,7 @@ Shape Bandana(Color color, const Form& skull, Detail detail) {
   const Shape cloth = skull.Cover({0.266f, 0.26f, 0.225f, 0.19f, 0.18f}, {1}, 0.013f);
   const Shape tail =
       Sweep({{0, 0.2f, -0.165f, 0.01f}, {0.03f, 0.16f, -0.18f, 0.021f}, {0.045f, 0.1f, -0.175f, 0.004f}}, 4);
-  const Shape knot = (cloth + Blob(Vec3(0.025f), 6).At(0, 0.205f, -0.165f) + tail.Symmetric()).Painted(color);
+  Shape knot = (cloth + Blob(Vec3(0.025f), 6).At(0, 0.205f, -0.165f) + tail.Symmetric()).Painted(color);
   if (detail == Detail::Coarse) return knot;
   Shape dots;
   for (const Vec2& at : {Vec2(0, 0.287f), Vec2(0.036f, 0.312f), Vec2(0.07f, 0.282f)})

@@ -92,7 +92,7 @@ Shape Vest(const Dummy& dummy) {
             ByDetail(dummy.detail, 5, 4));
   const Shape knot =
       (Blob({0.036f, 0.032f, 0.03f}, 6).At(0, 0, 0.025f) + sleeve.Symmetric()).At(dummy.form.At(kWaistHeight, 0));
-  const Shape vest = neckline + Belt(dummy, rolled, 0.02f) + knot.Painted(rolled.Shaded(0.93f));
+  Shape vest = neckline + Belt(dummy, rolled, 0.02f) + knot.Painted(rolled.Shaded(0.93f));
   if (!dummy.IsFull()) return vest;
   return vest +
          LaidOn(dummy.surface, Digits(dummy.look.clothes.number, 0.05f, 0.005f).At(0, 1.19f, 0)).Painted(kCharcoal);

@@ -8,7 +8,6 @@ using namespace Icons;
 
 constexpr float kPixelsPerUnit = 4;  ///< 400 pixels: sharp at the size of a full-screen ad.
 constexpr Color kGoldLight = Color::Hex(0xffe066);
-constexpr Color kNight = Color::Hex(0x24306b);
 
 template <class Draw>
 Sprite Picture(Draw draw) {

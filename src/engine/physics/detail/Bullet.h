@@ -2,7 +2,9 @@
 
 // GCC finds a false alarm in btBoxShape once it is inlined, system header or not.
 #pragma GCC diagnostic push
+#ifndef __clang__
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <btBulletDynamicsCommon.h>
 #pragma GCC diagnostic pop
 

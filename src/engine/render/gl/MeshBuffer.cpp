@@ -16,6 +16,8 @@ void Fill(GLenum target, const Buffer& buffer, const std::vector<T>& values) {
 
 void Describe(GLuint location, GLint count, GLenum type, bool isNormalized, size_t offset) {
   glEnableVertexAttribArray(location);
+  // GL takes an offset into the bound buffer as a pointer.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   glVertexAttribPointer(location, count, type, isNormalized, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 

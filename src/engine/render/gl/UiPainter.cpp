@@ -58,6 +58,8 @@ float Area(const std::array<Vec2, 4>& corners) {
   return std::abs(twice) / 2;
 }
 
+// GL takes an offset into the bound buffer as a pointer.
+// NOLINTNEXTLINE(performance-no-int-to-ptr)
 const void* ByteOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 void SetEnabled(GLenum capability, bool isEnabled) { isEnabled ? glEnable(capability) : glDisable(capability); }
@@ -172,6 +174,20 @@ UiPainter::Cost UiPainter::PaintWorld(std::span<const UiDrawList> lists, const M
   return Flush();
 }
 
+namespace {
+
+/// The mip level to sample a textured quad at, and the width of its distance field's edge.
+Vec2 LookOf(const UiQuad& quad, const UiAtlas::Place& place, float pixelArea) {
+  std::array<Vec2, 4> texels;
+  for (size_t i = 0; i < texels.size(); ++i) texels[i] = place.uvs.At(quad.uvs[i]) * place.texels;
+  const float texelsPerPixel = pixelArea > 0 ? std::sqrt(Area(texels) / pixelArea) : 1;
+  const bool isField = quad.fieldLevel > 0;
+  return {std::log2(std::max(texelsPerPixel, 1e-3f)) + (isField ? kFieldMipBias : kPictureMipBias),
+          isField ? std::min(texelsPerPixel / (2 * kFieldSpread), 2 * quad.fieldLevel) : 1};
+}
+
+}  // namespace
+
 void UiPainter::Add(const UiDrawList& list, const Mat4& projection, Vec2 pixels) {
   const Mat4 matrix = projection * list.matrix;
   atlas.Load(list);
@@ -189,16 +205,8 @@ void UiPainter::Add(const UiDrawList& list, const Mat4& projection, Vec2 pixels)
     }
     const float pixelArea = Area(onScreen);
 
-    Vec2 look(0);
     const UiAtlas::Place& place = quad.texture ? atlas.PlaceOf(quad.texture) : nowhere;
-    if (quad.texture) {
-      std::array<Vec2, 4> texels;
-      for (size_t i = 0; i < texels.size(); ++i) texels[i] = place.uvs.At(quad.uvs[i]) * place.texels;
-      const float texelsPerPixel = pixelArea > 0 ? std::sqrt(Area(texels) / pixelArea) : 1;
-      const bool isField = quad.fieldLevel > 0;
-      look = {std::log2(std::max(texelsPerPixel, 1e-3f)) + (isField ? kFieldMipBias : kPictureMipBias),
-              isField ? std::min(texelsPerPixel / (2 * kFieldSpread), 2 * quad.fieldLevel) : 1};
-    }
+    const Vec2 look = quad.texture ? LookOf(quad, place, pixelArea) : Vec2(0);
     const bool isPlain = !quad.texture && ((!batches.empty() && batches.back().isPlain) ||
                                            pixelArea >= kLargePlainShare * pixels.x * pixels.y);
     CountIntoBatch(place.page ? unsigned{*place.page} : 0, testsDepth, isPlain);

@@ -48,7 +48,8 @@ void BuildClock(SceneObject& canvas, UICanvases& canvases) {
   canvases.dayUICanvas = BuildDayStrip(clock);
 }
 
-Caption AddPillAt(SceneObject& canvas, std::string name, const Sprite& picture, std::string_view text, Place place) {
+Caption AddPillAt(SceneObject& canvas, std::string name, const Sprite& picture, std::string_view text,
+                  const Place& place) {
   const Caption pill = AddPill(canvas, picture, text);
   place.Put(pill.rect).object.name = std::move(name);
   pill.label.style.wraps = false;

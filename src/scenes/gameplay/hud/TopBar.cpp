@@ -32,7 +32,8 @@ Button& AddMoreButton(SceneObject& pill, Vec2 size) {
   return more;
 }
 
-MoneyPill AddMoneyPill(TopBarManager& bar, std::string name, const Sprite& picture, Place right, Place left) {
+MoneyPill AddMoneyPill(TopBarManager& bar, std::string name, const Sprite& picture, const Place& right,
+                       const Place& left) {
   const Caption amount = AddPill(bar.object, picture, "");
   SceneObject& pill = right.Put(amount.rect).object;
   pill.name = std::move(name);

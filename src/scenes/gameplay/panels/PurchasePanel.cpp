@@ -31,7 +31,7 @@ PurchaseUICanvas& BuildPurchasePanel(UICanvases& canvases) {
   offer.purchaseAble_Img->rect.Stretch(8);
 
   SceneObject& words = AddColumn(window.object, {kFill, kFill}, 0);
-  const auto addLine = [&words](Label& label, float height) -> Label& {
+  const auto addLine = [](Label& label, float height) -> Label& {
     label.rect.Sized({kFill, height});
     label.style.align = TextAlign::Left;
     return label;

@@ -50,7 +50,7 @@ void Furnish(SceneObject& room) {
 
 CellShell BuildGuardsBooth(SceneObject& block, const Spot& front) {
   SceneObject& booth = Mark(block, "GuardsBooth", front).object;
-  const CellShell shell =
+  CellShell shell =
       BuildCellShell(booth, {.paint = {.lower = kSteel, .rail = kNavy, .upper = kChrome}, .isBarred = false});
   BuildFront(*shell.fixtures);
   Furnish(AddFurnishings(*shell.fixtures));

@@ -115,9 +115,10 @@ Animator& AddRoll(SceneObject& shutter) {
   animator.useUnscaledTime = true;
   auto& source = shutter.Add<AudioSource>();
   source.pitchSpread = 0.03f;
-  for (const auto& [state, clip] : {std::pair{"RollUp", MakeClip("ShutterUp", sounds::ShutterUp)},
-                                    std::pair{"RollDown", MakeClip("ShutterDown", sounds::ShutterDown)}}) {
-    animator.OnEvent(state, shutter, [&source, clip] { SoundManager::PlaySound(source, clip, kShutterVolume); });
+  for (const auto& [state, sound] : {std::pair{"RollUp", MakeClip("ShutterUp", sounds::ShutterUp)},
+                                     std::pair{"RollDown", MakeClip("ShutterDown", sounds::ShutterDown)}}) {
+    animator.OnEvent(state, shutter,
+                     [&source, clip = sound] { SoundManager::PlaySound(source, clip, kShutterVolume); });
   }
   return animator;
 }

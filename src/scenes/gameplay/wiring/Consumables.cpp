@@ -110,8 +110,7 @@ Consumables BuildConsumables(SceneObject& root, ReferenceManager& registry) {
        .objectToSpawn = {"GlowStick", [glowStick](SceneObject& thrown) { BuildThrownGlowStick(thrown, glowStick); }}},
       {.thisUseable = UseablesType::EnergyCan, .totalAmount = kMostEnergyCans},
   };
-  const Consumables made{manager,
-                         {Portrait(dynamite, 20, 14, -18), Portrait(glowStick, 0, 10, -35), Portrait(can, 25, 16)}};
+  Consumables made{manager, {Portrait(dynamite, 20, 14, -18), Portrait(glowStick, 0, 10, -35), Portrait(can, 25, 16)}};
   AddButtons(manager, *registry.UICanvases, made.pictures);
   registry.UseableManager = manager;
   return made;

@@ -158,7 +158,7 @@ PurchaseAbleDecor& BuildDisplay(SceneObject& stock, const Transform& spot, const
 }
 
 void BuildKinds(DecorManager& pieces, PurchaseManager& shop, const Warehouse& warehouse) {
-  const MaterialPtr gridLook = GridMaterial(Color(1, 1, 1, 0.3f));
+  const MaterialPtr gridLook = GridMaterial(Color{1, 1, 1, 0.3f});
   int plinth = 0;
   int wall = 0;
   for (int index = 0; index < std::ssize(kDecorKinds); ++index) {

@@ -1,5 +1,7 @@
 #include "scenes/gameplay/wiring/GuardHud.h"
 
+#include <fmt/format.h>
+
 #include "art/ui/Controls.h"
 #include "art/ui/Icons.h"
 #include "art/ui/Skins.h"

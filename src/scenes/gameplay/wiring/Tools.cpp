@@ -37,7 +37,7 @@ Transform& AddLyingPlace(Transform& spot, const ToolModel& tool) {
 }
 
 ToolRig AddArms(SceneObject& view, const std::vector<ToolModel>& models) {
-  const ToolRig rig = BuildToolRig(view, models);
+  ToolRig rig = BuildToolRig(view, models);
   rig.object->SetLayerWithChildren(Layers::kTools);
   rig.object->Add<DoDig>();
   auto& arms = rig.object->Add<ToolArms>();

@@ -256,7 +256,7 @@ SceneObject& AddRing(GameplayCanvas& hud, SceneObject& climb) {
   around.offset += Vec2(18, -18);
   around.size += Vec2(36);
   around.Put(circle.rect);
-  circle.color = Color(1, 1, 1, 0.9f);
+  circle.color = Color{1, 1, 1, 0.9f};
   auto& throb = circle.object.Add<ClipPlayer>();
   throb.playWhenShown = true;
   throb.AddClip("Throb",
@@ -301,6 +301,8 @@ PrisonerController& TheCook(const ReferenceManager& registry) {
 
 }  // namespace
 
+// The steps in the order that the player meets them, each with its marks: one list, read from top to bottom.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void BuildTutorialSteps(SceneObject& root, SceneObject& tutorial, ReferenceManager& registry, const CellBlock& rooms,
                         ObjectiveController& chain, TutorialManager& manager) {
   static_assert(kTutorialSteps <= std::ssize(kObjectiveChain));
