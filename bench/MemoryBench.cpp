@@ -6,6 +6,8 @@
 #include "Bench.h"
 #include "core/prefs/PrefsManager.h"
 #include "scenes/gameplay/GamePlay.h"
+#include "services/notifications/NotificationsManager.h"
+#include "services/rateus/RateUsManager.h"
 
 namespace quillory::bench {
 namespace {
@@ -24,7 +26,14 @@ double ResidentMiB(std::string_view field) {
 
 /// The game played with nothing drawn, so that no GL driver is loaded: its own memory alone.
 void Measure() {
-  const ScratchApp app({.scenes = {{"GamePlay", BuildGamePlay}}});
+  // He has seen the first lunch's cards, answered about notifications and rated the game, whose panels stop the clock.
+  const ScratchApp app({.scenes = {{"GamePlay", BuildGamePlay}}}, [](Preferences& store) {
+    for (const auto* key : {&PrefsManager::isLunchCardsShown.key, &PrefsManager::isMeetTheBossCardsShown.key,
+                            &PrefsManager::isLunchDirLineShown.key, &NotificationsManager::reqNotifyStatus.key,
+                            &RateUsManager::rateUsShown.key}) {
+      store.SetInt(*key, 1);
+    }
+  });
   const int firstDay = PrefsManager::currentDay;
   std::vector<double> atDayEnds;
   for (int day = firstDay; day < firstDay + kDays;) {
