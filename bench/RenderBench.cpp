@@ -1,6 +1,9 @@
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <chrono>
+#include <fstream>
+#include <thread>
 
 #include "Bench.h"
 #include "core/prefs/PrefsManager.h"
@@ -31,12 +34,35 @@ constexpr Budget kBudgets[] = {
     {GraphicsQuality::High, "high", 25, 300, 200'000},
 };
 
-/// By the time of day, since the driver's threads do most of the work.
-double MillisecondsToDraw(Renderer& renderer) {
+/// Milliseconds of processor time spent by all of this process's threads.
+double ProcessMilliseconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto milliseconds = [](timeval time) { return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3; };
+  return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+struct DrawCost {
+  double milliseconds;        ///< By the time of day, since the driver's threads do most of the work.
+  double threadMilliseconds;  ///< Of processor time on all threads, which other programs on the machine disturb less.
+};
+
+DrawCost CostToDraw(Renderer& renderer) {
   const auto start = std::chrono::steady_clock::now();
+  const double processStart = ProcessMilliseconds();
   renderer.Draw();
   renderer.Finish();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+          ProcessMilliseconds() - processStart};
+}
+
+double MillisecondsToDraw(Renderer& renderer) { return CostToDraw(renderer).milliseconds; }
+
+/// Frames a second count only on a machine that has its cores to spare.
+void PrintLoad() {
+  double load = 0;
+  std::ifstream("/proc/loadavg") >> load;
+  Print({"the machine's load, against its cores", load / std::thread::hardware_concurrency(), "", 1});
 }
 
 /// Turns the live camera once round.
@@ -44,21 +70,26 @@ void MeasureLevel(Renderer& renderer, const Budget& budget, std::string_view whe
   graphicsQuality = budget.quality;
   renderer.Draw();
   std::vector<double> times;
+  std::vector<double> work;
   RenderStats most;
   for (int view = 0; view < kViews; ++view) {
     Camera::Live()->transform.SetRotation(Euler(5, 360.f * static_cast<float>(view) / kViews, 0));
-    times.push_back(MillisecondsToDraw(renderer));
+    const DrawCost cost = CostToDraw(renderer);
+    times.push_back(cost.milliseconds);
+    work.push_back(cost.threadMilliseconds);
     most = {std::max(most.drawCalls, renderer.Stats().drawCalls), std::max(most.triangles, renderer.Stats().triangles)};
   }
   Print({.what = fmt::format("{}, {}: 1280x720, median", where, budget.name),
          .figure = 1000 / Median(times),
          .unit = "fps",
          .atLeast = budget.framesASecond});
+  Print({fmt::format("{}, {}: processor time a frame, all threads", where, budget.name), Median(work), "ms"});
   Print({fmt::format("{}, {}: most draw calls", where, budget.name), double(most.drawCalls), "", budget.drawCalls});
   Print({fmt::format("{}, {}: most triangles", where, budget.name), double(most.triangles), "", budget.triangles});
 }
 
 void Measure() {
+  PrintLoad();
   {
     const ScratchApp app({.scenes = {{"GamePlay", BuildGamePlay}}});
     app->SetScreenSize(kSize);
