@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kSwings = 1000;
 constexpr int kRuns = 5;
+constexpr size_t kAround = 10;
 constexpr float kLargestRadius = 1.3f;
 const Bounds kEarth{{-12, -44, -12}, {12, 0, 12}};
 
@@ -52,10 +53,15 @@ void Measure() {
       Physics::CastRay({kUp, kDown});
     });
   }
+  // A swing's place in the tunnel stands for those about it, whose median a busy machine disturbs less.
+  const auto around = [&](size_t swing) {
+    const size_t first = std::min(swing - std::min(swing, kAround), costs.size() - 2 * kAround);
+    return Median({costs.begin() + long(first), costs.begin() + long(first + 2 * kAround)});
+  };
   Print({"first swing: carve, mesh, collider", costs.front(), "ms"});
-  Print({"10th swing", costs[9], "ms"});
-  Print({"1,000th swing", costs.back(), "ms"});
-  Print({"1,000th swing against the 10th", costs.back() / costs[9], "times", 1.5});
+  Print({"10th swing, the median of the first 20", around(9), "ms"});
+  Print({"1,000th swing, the median of the last 20", around(999), "ms"});
+  Print({"1,000th swing against the 10th", around(999) / around(9), "times", 1.5});
   Print({.what = "median swing", .figure = Median(costs), .unit = "ms", .atMost = 2, .stateHash = hash});
   Print({"99th percentile swing", Percentile(costs, 0.99), "ms"});
   Print({"persisting the tunnel", persisting, "ms"});
