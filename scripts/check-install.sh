@@ -14,9 +14,7 @@ done
 grep -qx 'Exec=quillory' "$prefix/share/applications/quillory.desktop" || fail "the desktop entry starts another program"
 [[ $(head -c 8 "$prefix/share/icons/hicolor/192x192/apps/quillory.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] ||
   fail "the icon is not a PNG file"
-if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$prefix/share/applications/quillory.desktop"
-fi
+desktop-file-validate "$prefix/share/applications/quillory.desktop"
 
 # Away from the source and build folders, with a home of its own.
 mkdir "$scratch/elsewhere" "$scratch/home"
