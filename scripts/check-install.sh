@@ -38,5 +38,8 @@ if ((status != 0)) || ! grep -q ' starts ' "$scratch/log" || grep -qiE ' (error|
   cat "$scratch/log" >&2
   fail "the installed game did not play and close cleanly (exit $status)"
 fi
-[[ -d $scratch/home/data/quillory ]] || fail "the installed game kept no data folder"
+# The splash's first frames report the start and store the preferences, which closing flushes.
+for file in preferences.db reports.jsonl; do
+  [[ -s $scratch/home/data/quillory/$file ]] || fail "the installed game played no frame: no $file in its data folder"
+done
 echo "The installed game runs from any folder."
