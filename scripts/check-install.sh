@@ -18,7 +18,7 @@ desktop-file-validate "$prefix/share/applications/quillory.desktop"
 
 # Away from the source and build folders, with a home of its own.
 mkdir "$scratch/elsewhere" "$scratch/home"
-cd "$scratch/elsewhere"
+cd "$scratch/elsewhere" || exit
 game=(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/data"
   SDL_VIDEODRIVER=offscreen "$prefix/bin/quillory")
 "${game[@]}" --help | grep -q -- '--data-dir' || fail "the installed game gives no help"
