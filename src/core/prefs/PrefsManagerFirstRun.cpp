@@ -1,7 +1,9 @@
 #include "core/prefs/PrefsManager.h"
 #include "core/save/SaveData.h"
 #include "core/state/GameConstants.h"
+#include "engine/app/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/storage/Preferences.h"
 #include "engine/terrain/Terrain.h"
 #include "prison/digging/RuntimeDig.h"
 
@@ -29,10 +31,18 @@ void PrefsManager::OnWake() {
   GameConstants::ResetAll();
   MakePrefs();
   MakePrefsAM();
+  Preferences& store = Preferences::Current();
+  const bool wasLost = store.WasLost();
+  store.ForgetLoss();
   if (isPrefsDataDeleted != 1) return;
+  isPrefsDataDeleted = 0;
+  // A first start clears what an earlier install may have left; a store that was lost to damage is no first start, and
+  // the items, the tunnel and the rest of the saves are kept.
+  if (wasLost) {
+    return Log::Error("the preferences were lost; the game starts from their defaults and keeps its other saves");
+  }
   DeleteJsonData();
   DeleteJsonDataAM();
-  isPrefsDataDeleted = 0;
 }
 
 void PrefsManager::MakePrefs() const {

@@ -46,6 +46,7 @@ void Database::StartOver(std::string_view reason) {
   connection.reset();
   const Files::Result moved = Files::SetAside(file, reason, {"-wal", "-shm"});
   if (!moved) throw DatabaseError(moved.error, false);
+  hasStartedOver = true;
   Open();
 }
 

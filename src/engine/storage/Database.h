@@ -27,6 +27,8 @@ class Database {
   /// For an owner that cannot make sense of what it reads: sets the file aside, logs `reason` and starts empty.
   /// No Statement may be alive.
   void StartOver(std::string_view reason);
+  /// Whether the file that was opened has been set aside.
+  bool HasStartedOver() const { return hasStartedOver; }
 
  private:
   struct Closer {
@@ -41,6 +43,7 @@ class Database {
   int formatVersion;
   std::string schema;
   std::unique_ptr<sqlite3, Closer> connection;
+  bool hasStartedOver = false;
 };
 
 }  // namespace quillory

@@ -1,5 +1,9 @@
 #include "engine/storage/Preferences.h"
 
+#include <algorithm>
+#include <climits>
+#include <vector>
+
 #include "engine/app/App.h"
 #include "engine/app/Log.h"
 #include "engine/storage/Database.h"
@@ -18,6 +22,8 @@ Preferences& Preferences::Current() { return App::Current().ThePreferences(); }
 
 Preferences::Preferences(const std::filesystem::path& dataFolder) : file(dataFolder / "preferences.db") {
   if (!Files::Exists(file)) return;
+  std::error_code unknown;
+  bool isLost = std::filesystem::file_size(file, unknown) == 0 && !unknown;
   Open();
   try {
     Load();
@@ -26,6 +32,9 @@ Preferences::Preferences(const std::filesystem::path& dataFolder) : file(dataFol
     values.clear();
     database->StartOver(error.what());
   }
+  isLost = isLost || database->HasStartedOver() || (values.empty() && hasUnreadValues);
+  // Kept in the store, so that a game that ends before it is told goes on knowing.
+  if (isLost) SetInt(kLostKey, 1);
 }
 
 Preferences::~Preferences() = default;
@@ -87,12 +96,23 @@ void Preferences::Open() { database = std::make_unique<Database>(file, kFormatVe
 
 void Preferences::Load() {
   Statement rows = database->Prepare("SELECT key, typeof(value), value FROM preferences");
+  std::vector<std::string> unread;
   while (rows.Next()) {
     const std::string_view type = rows.Text(1);
-    if (type == "integer") values.emplace(rows.Text(0), static_cast<int>(rows.Int(2)));
-    if (type == "real") values.emplace(rows.Text(0), static_cast<float>(rows.Double(2)));
-    if (type == "text") values.emplace(rows.Text(0), std::string(rows.Text(2)));
+    if (type == "integer") {
+      values.emplace(rows.Text(0), static_cast<int>(std::clamp<int64_t>(rows.Int(2), INT_MIN, INT_MAX)));
+    } else if (type == "real") {
+      values.emplace(rows.Text(0), static_cast<float>(rows.Double(2)));
+    } else if (type == "text") {
+      values.emplace(rows.Text(0), std::string(rows.Text(2)));
+    } else {
+      unread.emplace_back(rows.Text(0));
+    }
   }
+  if (unread.empty()) return;
+  Log::Error("{} holds {} values of no kind that the game keeps ({}...); they are left out", file.string(),
+             unread.size(), unread.front());
+  hasUnreadValues = true;
 }
 
 void Preferences::Commit() {

@@ -30,6 +30,11 @@ class Preferences {
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   bool HasKey(std::string_view key) const { return values.contains(key); }
+  /// Whether the store was found emptied to no bytes, damaged and set aside, or with no value of a kind that it keeps,
+  /// at this start or at one since the last `ForgetLoss`. Unlike a first start, the game's other files may still hold
+  /// what was saved.
+  bool WasLost() const { return HasKey(kLostKey); }
+  void ForgetLoss() { DeleteKey(kLostKey); }
 
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -44,6 +49,7 @@ class Preferences {
 
  private:
   using Value = std::variant<int, float, std::string>;
+  static constexpr std::string_view kLostKey = "preferencesLost";
 
   struct KeyHash : std::hash<std::string_view> {
     using is_transparent = void;
@@ -64,6 +70,7 @@ class Preferences {
   std::set<std::string> changedKeys;  ///< Set or deleted since the last commit.
   bool isFailing = false;
   bool isClosed = false;
+  bool hasUnreadValues = false;
 };
 
 }  // namespace quillory

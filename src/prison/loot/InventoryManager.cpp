@@ -79,6 +79,7 @@ void InventoryManager::LoadInventoryItemsData() {
   });
   // The count is stored apart from the file, and a kill or a damaged file can leave the two at odds.
   PrefsManager::backpackItemsCount = static_cast<int>(inventoryDataList.size());
+  PrefsManager::inventoryKey = KeyAbove(inventoryDataList, PrefsManager::inventoryKey);
   SetUI();
 }
 

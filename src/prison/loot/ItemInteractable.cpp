@@ -10,6 +10,7 @@
 #include "core/state/GameConstants.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/storage/Preferences.h"
 #include "prison/boss/BossManager.h"
 #include "prison/boss/BossQuestUICanvas.h"
 #include "prison/loot/InventoryManager.h"
@@ -90,6 +91,8 @@ void ItemInteractable::TakeForTheBoss() const {
 
 void ItemInteractable::LeaveTunnel() {
   SetInteractable(false);
+  // What taking it gave (cash, the boss's item) is stored before it leaves the tunnel's file.
+  Preferences::Current().Flush();
   Registry().ItemManager->DeleteItemFromSaveData(*itemObj);
   for (const Ref<Collider>& collider : allColls) collider->SetEnabled(false);
   itemObj->rigid->DestroyComponent();

@@ -100,6 +100,8 @@ void ItemManager::SaveItemsData() {
 
 void ItemManager::LoadItemsData() {
   if (const auto saveData = SaveData::Instance()) itemDataList = saveData->LoadFromJsonItem();
+  // A key is taken by adding one to the count first.
+  PrefsManager::ItemAmount = KeyAbove(itemDataList, PrefsManager::ItemAmount + 1) - 1;
   for (const auto& [key, record] : itemDataList) InstItemFromSaveFile(record);
 }
 

@@ -25,10 +25,11 @@ void TableInteractable::OnInteracted() {
   PrefsManager::backpackItemsCount -= 1;
   InventoryManager::SetUI();
   const int oldest = backpack.Contents().front().second.itemIndexToSpawn;
-  backpack.DirectRemoveItemFromInv();
+  // Onto the table's file before out of the backpack's, so that a kill between the two loses nothing.
   if (const ItemScriptablesPtr entry = Registry().ItemManager->EntryOfSavedItem(oldest)) {
     Registry().TableManager->DoItemLerp(*entry);
   }
+  backpack.DirectRemoveItemFromInv();
   Registry().SoundManager->PlayItemPlaceSound();
 }
 

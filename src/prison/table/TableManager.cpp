@@ -7,6 +7,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/state/GameConstants.h"
 #include "engine/math/Random.h"
+#include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
 #include "prison/guard/GuardInteractable.h"
 #include "prison/guard/GuardManager.h"
@@ -35,6 +36,7 @@ void TableManager::LoadTable() {
   std::erase_if(tableDataList, [](const auto& pair) {
     return !Registry().ItemManager->EntryOfSavedItem(pair.second.itemIndexToSpawn);
   });
+  PrefsManager::tableKey = KeyAbove(tableDataList, PrefsManager::tableKey);
   for (const auto& [key, record] : tableDataList) {
     const ItemScriptablesPtr entry = Registry().ItemManager->EntryOfSavedItem(record.itemIndexToSpawn);
     SceneObject& copy =
@@ -102,9 +104,11 @@ Routine TableManager::SellRoutine() {
   GameConstants::initialItemsSaleValue = tissueAmount;
   PrefsManager::lastItemsSellValue = tissueAmount;
   if (PrefsManager::tutorialCompleted == 1) {
-    ClearTable();
-    // The items have left the file, so until the guard pays, a game that ends here still owes the usual offer.
+    // The items leave the file, so until the guard pays, a game that ends here still owes the usual offer. The debt is
+    // stored at once after them, not at the end of the frame, so that a kill can hardly fall between the two.
     PrefsManager::owedSaleValue = NegotiateCanvas::Baseline(tissueAmount);
+    ClearTable();
+    Preferences::Current().Flush();
   }
   co_await Seconds(kBeforeNegotiation);
   PrefsManager::tablePos = 0;
