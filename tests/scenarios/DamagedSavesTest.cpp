@@ -13,6 +13,7 @@
 #include "prison/table/TableInteractable.h"
 #include "prison/table/TableManager.h"
 #include "scenes/gameplay/tables/LootTable.h"
+#include "support/FullDisk.h"
 #include "support/GameProcess.h"
 #include "support/GameTest.h"
 
@@ -65,6 +66,27 @@ TEST_F(DamagedSavesTest, ItemsSavedUnderKeysThatTheStoreNoLongerCountsAreNotWrit
   Restart();
   EXPECT_EQ(IndicesOf(Game().InventoryManager->Contents()), std::vector{kSock});
   EXPECT_EQ(IndicesOf(Game().TableManager->tableDataList), (std::vector{kDuck, kCap}));
+}
+
+TEST_F(DamagedSavesTest, TheRealGameOnAFullDiskPlaysAndLeavesTheOldSavesWhole) {
+  Carry({kCap, kSock});
+  PutOnTheTable({kDuck});
+  std::optional<int> exit;
+  {
+    // The game inherits the limit. One byte lets its check that the folder takes writes pass; its log is lost.
+    const FullDisk full(1);
+    GameProcess game({"--data-dir", setup.dataFolder}, {{"SDL_VIDEODRIVER", "offscreen"}});
+    exit = game.Wait(8s);
+    if (!exit) {
+      game.Signal(SIGTERM);
+      exit = game.Wait();
+    }
+  }
+  // It plays and ends well, or where the store cannot even open its journal, it stops at once with its one line.
+  EXPECT_TRUE(exit == 0 || exit == 1) << exit.value_or(-1);
+  EXPECT_EQ(IndicesOf(Game().InventoryManager->Contents()), (std::vector{kCap, kSock}));
+  EXPECT_EQ(IndicesOf(Game().TableManager->tableDataList), std::vector{kDuck});
+  EXPECT_EQ(PrefsManager::tutorialCompleted, 1);
 }
 
 /// Every number and text of a JSON document turned by `turn`.
