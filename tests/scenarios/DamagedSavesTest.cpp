@@ -9,9 +9,11 @@
 #include "core/save/SaveData.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/Files.h"
+#include "prison/guard/GuardManager.h"
 #include "prison/loot/InventoryManager.h"
 #include "prison/table/TableInteractable.h"
 #include "prison/table/TableManager.h"
+#include "scenarios/DiggingScenario.h"
 #include "scenes/gameplay/tables/LootTable.h"
 #include "support/FullDisk.h"
 #include "support/GameProcess.h"
@@ -33,7 +35,7 @@ std::vector<int> IndicesOf(const auto& list) {
   return indices;
 }
 
-class DamagedSavesTest : public GameTest {
+class DamagedSavesTest : public DiggingScenario {
  protected:
   void PutOnTheTable(const std::vector<int>& indices) {
     Game();
@@ -128,8 +130,8 @@ bool Spoil(const fs::path& file, Damage damage, std::mt19937& luck) {
         const bool isTerrain = file.filename() == "Terrain.db";
         Database database(file, 1, "");
         database.Execute(isTerrain
-                             ? (absurd ? "UPDATE chunks SET x = 2147483647, y = -2147483647, checksum = 0"
-                                       : "UPDATE chunks SET voxels = 'x', x = 'y'")
+                             ? (absurd ? "UPDATE chunks SET x = x + 2147483000, y = y - 2147483000"
+                                       : "UPDATE chunks SET voxels = 'x', x = 'y' || x")
                              : (absurd ? "UPDATE preferences SET value = 2147483647 WHERE typeof(value) = 'integer'"
                                        : "UPDATE preferences SET value = x'00ff'"));
         return true;
@@ -154,8 +156,19 @@ bool Spoil(const fs::path& file, Damage damage, std::mt19937& luck) {
 }
 
 TEST_F(DamagedSavesTest, EachDamagedFileIsSetAsideOrMendedAndTheRestIsKept) {
+  // A start of a tunnel, dug with the cup from under the bed and kept at the pause.
+  PreparePreferences([](Preferences& store) { store.SetInt(PrefsManager::isFirstTime.key, 1); });
+  Game().GuardManager->isGuardOffDebug = true;
+  UseTheBed();
+  UseTheCarpet();
+  StepIntoTheHole();
+  FaceDownTheShaft();
+  for (int swing = 0; swing < 3; ++swing) Swing();
+  Restart();
   Carry({kCap, kSock, kDuck});
   PutOnTheTable({kSock});
+  ASSERT_TRUE(Files::Replace(setup.dataFolder / "notifications.json", R"({"allowed": true, "scheduled": [
+      {"id": 3, "title": "Your tunnel", "text": "Come back and dig", "due": 1800000100, "repeatSeconds": 86400}]})"));
   // A folder with every file that the game keeps, from some seconds of its own play, ended as the system would.
   {
     GameProcess game({"--data-dir", setup.dataFolder}, {{"SDL_VIDEODRIVER", "offscreen"}});
@@ -170,7 +183,8 @@ TEST_F(DamagedSavesTest, EachDamagedFileIsSetAsideOrMendedAndTheRestIsKept) {
   }
   std::ranges::sort(files);
   ASSERT_THAT(files, testing::IsSupersetOf({"preferences.db", "InventorySaveData.json", "TableItemsSaveData.json",
-                                            "GuardData.json", "reports.jsonl"}));
+                                            "ItemSaveData.json", "GuardData.json", "reports.jsonl",
+                                            "notifications.json", "Terrain.db"}));
 
   struct Case {
     fs::path file;
@@ -217,6 +231,9 @@ TEST_F(DamagedSavesTest, EachDamagedFileIsSetAsideOrMendedAndTheRestIsKept) {
     }
     if (name != "InventorySaveData.json") {
       EXPECT_EQ(IndicesOf(Game().InventoryManager->Contents()), (std::vector{kCap, kSock, kDuck})) << one.errors;
+    }
+    if (name != "Terrain.db") {
+      EXPECT_TRUE(fs::exists(one.folder / "Terrain.db")) << "the tunnel is kept";
     }
     if (name != "TableItemsSaveData.json") {
       EXPECT_EQ(IndicesOf(Game().TableManager->tableDataList), std::vector{kSock}) << one.errors;
