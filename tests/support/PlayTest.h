@@ -32,6 +32,9 @@ class PlayTest : public AppTest {
   void Drag(Vec2 from, Vec2 to, double seconds = 0.25);
   /// Fails the test when the button is hidden, covered, off the screen or disabled.
   void Press(Button& button);
+  /// Whether `Press` would press it, or `Hold` hold it.
+  static bool CanPress(const Button& button);
+  static bool CanHold(const Button& button);
   /// The same, except that the button need not be interactable: one that is held to dig does not click.
   void Hold(Button& button, double seconds);
 

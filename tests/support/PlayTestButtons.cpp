@@ -22,6 +22,10 @@ std::string WhyOutOfReach(const Button& button) {
 
 }  // namespace
 
+bool PlayTest::CanPress(const Button& button) { return button.IsEnabled() && button.interactable && CanHold(button); }
+
+bool PlayTest::CanHold(const Button& button) { return WhyOutOfReach(button).empty(); }
+
 void PlayTest::Press(Button& button) {
   ASSERT_TRUE(button.IsEnabled() && button.interactable) << button.object.Path() << " is disabled";
   Hold(button, 0);

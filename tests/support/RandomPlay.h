@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace quillory {
+
+class Button;
+class PlayTest;
+
+/// Plays from a seed as a restless player would: taps and drags anywhere, pushes the joystick and looks round, presses
+/// whatever button shows and can be pressed, holds buttons, waits, pauses, restarts and kills the app. The same seed
+/// plays the same moves.
+class RandomPlay {
+ public:
+  RandomPlay(PlayTest& test, uint32_t seed) : test(test), random(seed) {}
+
+  /// One move; it says what it did.
+  std::string Step();
+
+  /// Every button that a finger could press now, or hold, in scene order.
+  static std::vector<Button*> PressableButtons();
+  static std::vector<Button*> HoldableButtons();
+
+  /// Names of buttons that are pressed and held as often as all others together, while they can be.
+  std::vector<std::string> favourites;
+
+  /// Out of a hundred moves, how many restart or kill the app.
+  int restartsInAHundred = 2;
+
+ private:
+  float Uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); }
+  Button* Pick(const std::vector<Button*>& buttons);
+  int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
+
+  PlayTest& test;
+  std::mt19937 random;
+};
+
+}  // namespace quillory
