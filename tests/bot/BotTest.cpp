@@ -1,9 +1,16 @@
 #include <fmt/format.h>
 
+#include "core/panels/UICanvas.h"
 #include "engine/render/Camera.h"
+#include "prison/energy/OutOfEnergyCanvas.h"
+#include "prison/lunch/LunchManager.h"
 #include "prison/meals/DishInteractable.h"
+#include "prison/outcome/CaughtUICanvas.h"
+#include "prison/outcome/EscapedUICanvas.h"
+#include "prison/outcome/LadderInteractable.h"
 #include "prison/table/NegotiateCanvas.h"
 #include "prison/table/TableInteractable.h"
+#include "prison/table/TableManager.h"
 #include "prison/tutorial/ObjectiveController.h"
 #include "prison/tutorial/TextTypeWriter.h"
 #include "prison/tutorial/TutorialClass.h"
@@ -19,6 +26,7 @@ namespace {
 
 constexpr Vec3 kByTheTable{0.5f, 0, 1.1f};
 constexpr Vec3 kBeforeTheGuard{0.1f, 0, 0.9f};
+constexpr Vec3 kInTheCell{-1, 0, 2};
 
 /// A player who installs the game and plays it through: he answers the splash, watches the intro and does what the
 /// objective panel asks, by the joystick, look drags and buttons alone, and closes the ads that he meets. He reads the
@@ -208,9 +216,338 @@ class Bot : public InmateScenario, public DiggingScenario {
     }
   }
 
+  // After the tutorial: the days, by what the HUD shows.
+
+  /// The first of "n / m" on a HUD counter.
+  static int CountOf(const std::string& shown) { return std::stoi(shown.substr(0, shown.find(' '))); }
+  static int MostOf(const std::string& shown) { return std::stoi(shown.substr(shown.rfind(' ') + 1)); }
+  bool IsUnderground() { return Feet().y < -0.3f; }
+  bool IsBackpackFull() { return CountOf(Backpack()) >= MostOf(Backpack()); }
+  /// The bell has rung, or he is on his way: time to tidy up.
+  bool IsGuardDue() {
+    return Patrol().isGuardOnRound ||
+           (Timer().isWorking && Timer().remainingTime < HoursOf(Timer().warningThresholdSeconds));
+  }
+  bool IsLunch() { return PrefsManager::isLunchActive == 1; }
+  bool IsEscaped() { return Hud().escapedUICanvas->IsOpen(); }
+
+  /// Panels and ads that stand between him and play.
+  void ClearTheScreen() {
+    for (int tries = 0; tries < 6; ++tries) {
+      if (Shows("Ad countdown")) {
+        // The break's warning: the ad follows.
+        (void)WaitUntil([&] { return !Shows("Ad countdown"); }, 6);
+        Frames(2);
+        continue;
+      }
+      if (CloseAnAd()) continue;
+      if (Shows("NotificationPermission")) {
+        PlayTest::Press(*Find("NotificationPermission")->FindChild("Allow")->FindInChildren<Button>());
+        Wait(0.5);
+        continue;
+      }
+      bool prompted = false;
+      for (const char* prompt : {"RateUsPanel", "UpdatePanel", "NoInternetPanel"}) {
+        if (!Shows(prompt)) continue;
+        std::cout << "[bot] closes " << prompt << std::endl;
+        Wait(1);
+        PlayTest::Press(*Find(prompt)->FindInChildren<Button>());
+        Wait(0.5);
+        prompted = true;
+      }
+      if (prompted) continue;
+      if (Hud().outOfEnergyUICanvas->IsOpen()) {
+        if (PrefsManager::playerCash >= 10 && Named("CashRefill").IsActive()) {
+          Press("CashRefill");
+          ++purchases;
+        } else {
+          Press("OutOfEnergyPanel/Panel/Close");
+        }
+        Wait(0.7);
+        continue;
+      }
+      if (Hud().caughtUICanvas->IsOpen()) {
+        ++arrests;
+        Press(*Hud().caughtUICanvas->closeBtn);
+        Wait(1);
+        shaftBottom.reset();
+        continue;
+      }
+      LunchManager& lunch = *Game().LunchManager;
+      if (lunch.lunchCardsPanel->object.IsActive()) {
+        for (Button* ok : {lunch.lunchCardsOKBtn.Get(), lunch.meetTheBossCardsOKBtn.Get()}) {
+          Wait(0.6);
+          if (ok->object.IsActive()) Press(*ok);
+        }
+        continue;
+      }
+      if (Hud().fadeCanvas->IsActive()) {
+        Wait(1);
+        continue;
+      }
+      return;
+    }
+  }
+
+  /// Holds the climb button until he stands on the cell's floor, turning to free himself where the shaft wanders.
+  void ClimbUp() {
+    constexpr int kThumb = 1;
+    for (int attempt = 0; attempt < 8 && IsUnderground(); ++attempt) {
+      if (!Hud().climbBtn->object.IsActive()) {
+        WalkAhead(0.3);
+        continue;
+      }
+      Face(180 + 45.f * static_cast<float>(attempt), 0);
+      FingerDown(kThumb, Hud().climbBtn->rect.ScreenRect().Center());
+      (void)WaitUntil([&] { return Feet().y > 0; }, 30);
+      if (Feet().y > 0) WalkAhead(0.6);
+      FingerUp(kThumb);
+      Wait(0.5);
+    }
+    if (IsUnderground()) throw std::runtime_error(fmt::format("cannot climb out from {:.1f} m", -Feet().y));
+    // Off the mouth and the narrow floor beside it, onto the floor before the hole.
+    if (Feet().z > 1.9f) WalkAlong({{0, 0, 1.6f}});
+  }
+  /// Back round the hole from the toilet's corner.
+  void LeaveTheToiletCorner() {
+    if (!IsUnderground() && Feet().x > 1 && Feet().z > 2.6f) WalkAlong({backRight, right, frontRight});
+  }
+
+  void TakeTheTool() {
+    if (GameConstants::IsToolInHand()) return;
+    UseTheBed();
+  }
+  void HideTheTool() {
+    if (!GameConstants::IsToolInHand()) return;
+    UseTheBed();
+  }
+  /// Out of the hole, the dirt down the toilet, the carpet over the hole and the tool under the bed.
+  void TidyUp() {
+    if (IsUnderground()) ClimbUp();
+    LeaveTheToiletCorner();
+    for (int trips = 0; Dirt().dirtInteractable->object.IsActive() && trips < 10; ++trips) {
+      TakeAHandful();
+      Flush();
+    }
+    if (GameConstants::isCarpetOpen.Get()) UseTheCarpet();
+    HideTheTool();
+  }
+  /// Lays what the backpack holds on the table, for the guard's next round to buy.
+  void LayOutTheFinds() {
+    if (CountOf(Backpack()) == 0) return;
+    WalkTo(kByTheTable);
+    LookAt(The<TableInteractable>());
+    for (int laid = 0; CountOf(Backpack()) > 0 && laid < 20; ++laid) {
+      if (!CanTap()) break;
+      TapAction();
+      Wait(0.6);
+    }
+  }
+  bool HasTableItems() { return !Game().TableManager->allTableObjs.empty(); }
+
+  /// Waits in his cell for the guard, sells him the table and takes the tissues.
+  void MeetTheGuard() {
+    TidyUp();
+    if (!GameConstants::isDayActive || IsLunch()) return;
+    if (Patrol().guardState == GuardState::NormalRound) LayOutTheFinds();
+    WalkTo(kInTheCell);
+    if (!WaitUntil([&] { return Patrol().isGuardOnRound || IsLunch() || !GameConstants::isDayActive; },
+                   Timer().remainingTime * 60 + 5))
+      return;
+    if (!WaitUntil([&] { return HasArrived() || !Patrol().object.IsActive(); }, kWalkIn + 5)) return;
+    Wait(1.5);
+    if (!Patrol().object.IsActive()) return;
+    const int before = PrefsManager::currency;
+    WalkTo(kBeforeTheGuard);
+    ClearTheScreen();
+    if (!IsDoorOpen()) {
+      // A short round, through shut bars: nothing to sell.
+      (void)WaitUntil([&] { return !Patrol().object.IsActive(); }, kWalkIn + 5);
+      return;
+    }
+    LookAt(*Patrol().guardInteractable);
+    if (CanTap()) {
+      TapAction();
+      NegotiateCanvas& haggling = *Hud().negotiateUICanvas;
+      if (WaitUntil([&] { return haggling.IsOpen(); }, 6)) {
+        Wait(0.6);
+        Press(*haggling.sellButton);
+        Wait(1.5);
+        ClearTheScreen();
+        if (Patrol().tissueBoxes->IsActive()) {
+          WalkTo(kBeforeTheGuard);
+          LookAt(*Patrol().guardInteractable);
+          TapAction();
+          ++sales;
+        }
+      }
+    }
+    tissuesEarned += PrefsManager::currency - before;
+    WalkTo(kInTheCell);
+    if (!WaitUntil([&] { return !Patrol().object.IsActive(); }, kWalkIn + 5)) return;
+  }
+
+  /// What the objective panel asks him to buy, and from whom.
+  std::optional<PrisonerUpgradeType> Wanted() {
+    const int index = ObjectiveRead(kTutorialSteps);
+    if (index < 0) return std::nullopt;
+    switch (kObjectiveChain[index].kind) {
+      case Objectives::Tool:
+        return PrisonerUpgradeType::Tool;
+      case Objectives::Backpack:
+        return PrisonerUpgradeType::BackpackCapacity;
+      case Objectives::MaxEnergy:
+        return PrisonerUpgradeType::MaxEnergy;
+      case Objectives::Agility:
+        return PrisonerUpgradeType::Agility;
+      default:
+        return std::nullopt;
+    }
+  }
+  bool CanAfford(const PrisonerController& seller) {
+    return seller.currentPurchaseAble && IsOffering(seller) &&
+           seller.currentPurchaseAble->discountedPrice <= PrefsManager::currency;
+  }
+  /// With the door open and time before the guard, he buys what the objective asks, then any upgrade he can pay for,
+  /// keeping the cook's refill in reserve.
+  void GoShopping() {
+    std::vector<PrisonerUpgradeType> list;
+    if (const auto wanted = Wanted()) list.push_back(*wanted);
+    for (const auto type : {PrisonerUpgradeType::Tool, PrisonerUpgradeType::BackpackCapacity,
+                            PrisonerUpgradeType::MaxEnergy, PrisonerUpgradeType::Agility}) {
+      if (std::ranges::find(list, type) == list.end()) list.push_back(type);
+    }
+    bool bought = false;
+    for (const auto type : list) {
+      PrisonerController& seller = Inmate(type);
+      if (!CanAfford(seller) || Timer().remainingTime < HoursOf(25)) continue;
+      if (!IsAt(seller, *seller.sellPosition, 0.5f)) continue;
+      Buy(seller);
+      std::cout << fmt::format("[bot] {:.1f} min: bought from {}\n", PlayMinutes(), seller.object.name);
+      ++purchases;
+      bought = true;
+    }
+    PrisonerController& cook = Inmate(PrisonerUpgradeType::RefillEnergy);
+    if (PrefsManager::currentEnergy < PrefsManager::maxEnergy * 0.3f && CanAfford(cook) &&
+        Timer().remainingTime > HoursOf(25)) {
+      Buy(cook);
+      ++purchases;
+      bought = true;
+    }
+    if (bought) WalkTo(kInTheCell);
+  }
+
+  /// Digs down at the bottom of his shaft and picks up what turns up, until the bell, a full backpack or no energy.
+  void DigABit() {
+    TakeTheTool();
+    if (!GameConstants::isCarpetOpen.Get()) UseTheCarpet();
+    if (!IsUnderground()) {
+      if (shaftBottom) {
+        DropIntoTheShaft(*shaftBottom);
+      } else {
+        WalkTo(beforeTheHole);
+        StepIntoTheHole();
+      }
+    }
+    int refused = 0;
+    for (int tries = 0; tries < 25; ++tries) {
+      if (Shows("Ad countdown")) ClearTheScreen();
+      if (IsGuardDue() || PrefsManager::IsTired() || IsLunch() || !GameConstants::isDayActive) break;
+      if (Hud().outOfEnergyUICanvas->IsOpen()) break;
+      FaceDownTheShaft();
+      if (PickUpInSight()) {
+        if (IsBackpackFull()) break;
+        continue;
+      }
+      if (!CanDig()) {
+        Face(180 + 25.f * static_cast<float>(refused % 3 - 1), 80);
+        if (!CanDig() && ++refused > 3) break;
+        if (!CanDig()) continue;
+      }
+      Swing();
+      ++swings;
+    }
+    if (IsUnderground()) shaftBottom = Feet();
+    if (IsBackpackFull() || refused > 3) {
+      TidyUp();
+      if (Patrol().guardState == GuardState::NormalRound) LayOutTheFinds();
+    }
+  }
+
+  double PlayMinutes() { return Time::UnscaledNow() / 60; }
+
+  /// One decision, by what the HUD and the scene show.
+  void Act() {
+    ClearTheScreen();
+    LeaveTheToiletCorner();
+    if (!GameConstants::isDayActive) {
+      TidyUp();
+      WalkUpTo(Game().BedInteractable->object);
+      LookAt(*Game().BedInteractable);
+      if (Hud().sleepBtn->IsActive()) {
+        Press(*Hud().sleepBttn);
+        ++nights;
+        (void)WaitUntil([&] { return !Hud().fadeCanvas->IsActive(); }, 15);
+      } else {
+        Wait(2);
+      }
+      return;
+    }
+    if (IsLunch()) {
+      TidyUp();
+      WalkTo(kInTheCell);
+      Wait(5);
+      return;
+    }
+    if (IsGuardDue()) return MeetTheGuard();
+    if (IsDoorOpen() && !IsUnderground() && !GameConstants::isCarpetOpen.Get()) GoShopping();
+    if (PrefsManager::IsTired()) {
+      TidyUp();
+      // Nothing to dig with: he calls the guard to sell what he has, or waits.
+      if (HasTableItems() || CountOf(Backpack()) > 0) {
+        LayOutTheFinds();
+        KnockForTheGuard();
+        MeetTheGuard();
+      } else {
+        Wait(5);
+        idleSeconds += 5;
+      }
+      return;
+    }
+    DigABit();
+  }
+
+  /// Plays on until the escape, or until `minutes` of play have passed.
+  void PlayOn(double minutes) {
+    int lastObjective = -1;
+    while (!IsEscaped() && PlayMinutes() < minutes) {
+      try {
+        Act();
+      } catch (const std::runtime_error& error) {
+        ++hiccups;
+        std::cout << fmt::format("[bot] {:.1f} min: {}\n", PlayMinutes(), error.what());
+        Wait(0.5);
+      }
+      const int objective = ObjectiveRead(kTutorialSteps);
+      if (objective != lastObjective) {
+        std::cout << fmt::format("[bot] {:.1f} min, day {}, {} swings, {} purchases, {} tissues: {}\n", PlayMinutes(),
+                                 PrefsManager::currentDay.Get(), swings, purchases, PrefsManager::currency.Get(),
+                                 ObjectiveShown());
+        lastObjective = objective;
+      }
+    }
+  }
+
+  std::optional<Vec3> shaftBottom;
   int swings = 0;
   int purchases = 0;
   int adsClosed = 0;
+  int arrests = 0;
+  int nights = 0;
+  int sales = 0;
+  int hiccups = 0;
+  int tissuesEarned = 0;
+  double idleSeconds = 0;
 };
 
 TEST_F(Bot, PlaysANewInstallThroughTheSplashTheIntroAndTheWholeTutorial) {
@@ -220,6 +557,26 @@ TEST_F(Bot, PlaysANewInstallThroughTheSplashTheIntroAndTheWholeTutorial) {
   Screenshot("bot-after-tutorial");
   std::cout << fmt::format("[bot] tutorial done after {:.1f} min of play, {} purchases, {} ads closed\n",
                            Time::Now() / 60, purchases, adsClosed);
+}
+
+}  // namespace
+}  // namespace quillory
+
+namespace quillory {
+namespace {
+
+TEST_F(Bot, PlaysTheObjectiveChainOnFromTheTutorial) {
+  PlayTheTutorial();
+  PlayOn(120);
+  Screenshot("bot-end");
+  std::cout << fmt::format(
+      "[bot] {} after {:.1f} min of play: day {}, {} swings, {} purchases, {} sales, {} arrests, {} nights, {} ads "
+      "closed, {} hiccups, {:.0f} s idle\n",
+      IsEscaped() ? "escaped" : "stopped", PlayMinutes(), PrefsManager::currentDay.Get(), swings, purchases, sales,
+      arrests, nights, adsClosed, hiccups, idleSeconds);
+  // How far he gets for now: past the first upgrades to the first big sale, having bought upgrades on the way.
+  EXPECT_GE(ObjectiveRead(kTutorialSteps), kTutorialSteps + 4) << ObjectiveShown();
+  EXPECT_GE(purchases, 5);
 }
 
 }  // namespace
