@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "prison/energy/OutOfEnergyCanvas.h"
 #include "prison/lunch/LunchManager.h"
+#include "prison/meals/ChefInteractable.h"
 #include "prison/meals/DishInteractable.h"
 #include "prison/outcome/CaughtUICanvas.h"
 #include "prison/outcome/EscapedUICanvas.h"
@@ -15,6 +16,8 @@
 #include "prison/tutorial/TextTypeWriter.h"
 #include "prison/tutorial/TutorialClass.h"
 #include "prison/tutorial/TutorialManager.h"
+#include "prison/warehouse/TreasureBoxInteractable.h"
+#include "prison/warehouse/WarehouseManager.h"
 #include "scenarios/DiggingScenario.h"
 #include "scenarios/InmateScenario.h"
 #include "scenes/gameplay/tables/ObjectiveTable.h"
@@ -270,7 +273,7 @@ class Bot : public InmateScenario, public DiggingScenario {
         ++arrests;
         Press(*Hud().caughtUICanvas->closeBtn);
         Wait(1);
-        shaftBottom.reset();
+        route.clear();
         continue;
       }
       LunchManager& lunch = *Game().LunchManager;
@@ -323,7 +326,7 @@ class Bot : public InmateScenario, public DiggingScenario {
   }
   /// Out of the hole, the dirt down the toilet, the carpet over the hole and the tool under the bed.
   void TidyUp() {
-    if (IsUnderground()) ClimbUp();
+    if (IsUnderground()) GoUp();
     LeaveTheToiletCorner();
     for (int trips = 0; Dirt().dirtInteractable->object.IsActive() && trips < 10; ++trips) {
       TakeAHandful();
@@ -437,37 +440,113 @@ class Bot : public InmateScenario, public DiggingScenario {
     if (bought) WalkTo(kInTheCell);
   }
 
-  /// Digs down at the bottom of his shaft and picks up what turns up, until the bell, a full backpack or no energy.
+  /// The hall is open: he walks to the counter for the cook's free tray, which gives him energy, and back home.
+  void HaveLunch() {
+    mealDay = PrefsManager::currentDay.Get();
+    TidyUp();
+    ChefInteractable& chef = The<ChefInteractable>("Chef");
+    WalkTo(Named("LunchHall/DinerSpot").transform.Position());
+    LookAt(chef);
+    Wait(0.3);
+    if (!CanTap()) return WalkTo(kInTheCell);
+    TapAction();
+    Wait(3.3);
+    if (CanTap()) {
+      TapAction();
+      ++meals;
+    }
+    Wait(0.7);
+    WalkTo(kInTheCell);
+  }
+
+  /// How deep the chain asks him to go, and what it sends him to dig out, if anything.
+  struct Goal {
+    float depth = 3;
+    const Interactable* target = nullptr;
+  };
+  Goal CurrentGoal() {
+    Goal goal{.depth = deepestAsked};
+    const int index = ObjectiveRead(kTutorialSteps);
+    if (index < 0) return goal;
+    const ObjectiveRow& row = kObjectiveChain[index];
+    if (row.kind == Objectives::Height) goal.depth = deepestAsked = std::max(deepestAsked, row.target + 0.3f);
+    if (row.kind == Objectives::TreasureBox) goal.target = Game().WarehouseManager->treasureBoxInteractable.Get();
+    if (index == static_cast<int>(kObjectiveChain.size()) - 1) goal.target = &The<LadderInteractable>();
+    return goal;
+  }
+
+  /// Down the shaft and along the tunnel to where he last dug.
+  void GoDown() {
+    WalkTo(beforeTheHole);
+    StepIntoTheHole();
+    for (const Vec3& corner : route) {
+      WalkAlong({corner});
+      (void)WaitUntil([&] { return Feet().y < corner.y + 0.3f; }, 5);
+    }
+  }
+  /// Back along the tunnel to the shaft, and up the rope.
+  void GoUp() {
+    for (auto corner = route.rbegin(); corner != route.rend(); ++corner) {
+      if (Distance(Feet(), *corner) > 0.4f) WalkAlong({*corner});
+    }
+    ClimbUp();
+  }
+  /// The route's last corner is where he stands, once he changes from digging down to digging along or back.
+  void MarkTheTurn() {
+    if (route.empty() || Distance(route.back(), Feet()) > 0.3f) route.push_back(Feet());
+  }
+
+  static float YawTo(Vec3 from, Vec3 to) { return glm::degrees(std::atan2(to.x - from.x, to.z - from.z)); }
+
+  /// Digs where the chain sends him, and picks up what turns up, until the bell, a full backpack or no energy: down
+  /// to the depth asked, then towards what it asks him to dig out, and else along a gallery for finds.
   void DigABit() {
     TakeTheTool();
     if (!GameConstants::isCarpetOpen.Get()) UseTheCarpet();
-    if (!IsUnderground()) {
-      if (shaftBottom) {
-        DropIntoTheShaft(*shaftBottom);
-      } else {
-        WalkTo(beforeTheHole);
-        StepIntoTheHole();
-      }
-    }
+    if (!IsUnderground()) GoDown();
     int refused = 0;
+    bool wasDown = false;
     for (int tries = 0; tries < 25; ++tries) {
       if (Shows("Ad countdown")) ClearTheScreen();
-      if (IsGuardDue() || PrefsManager::IsTired() || IsLunch() || !GameConstants::isDayActive) break;
+      if (IsGuardDue() || PrefsManager::IsTired() || !GameConstants::isDayActive) break;
+      if (IsLunch() && Game().LunchManager->isLunchTimerActive()) break;
       if (Hud().outOfEnergyUICanvas->IsOpen()) break;
-      FaceDownTheShaft();
+      const Goal goal = CurrentGoal();
+      if (goal.target && goal.target->object.IsActive() && Distance(Feet(), goal.target->transform.Position()) < 2.2f) {
+        // In reach: he takes the chest or the ladder.
+        try {
+          LookAt(*goal.target);
+          if (CanTap()) {
+            TapAction();
+            Wait(1.5);
+            if (goal.target == &The<LadderInteractable>()) return;
+            continue;
+          }
+        } catch (const std::runtime_error&) {
+        }
+      }
+      const bool down = -Feet().y < goal.depth && (!goal.target || Feet().y > goal.target->transform.Position().y);
+      if (down != wasDown && tries > 0) MarkTheTurn();
+      wasDown = down;
+      // Towards a target in a tunnel; else, at the depth asked, he widens the bottom of the shaft into a room.
+      const float yaw = goal.target ? YawTo(Feet(), goal.target->transform.Position())
+                                    : 90.f * static_cast<float>(tries % 4) + 45.f * static_cast<float>(tries / 4 % 2);
+      const float pitch = down ? 85.f : goal.target ? std::array{45.f, 15.f, -10.f}[tries % 3] : 35.f;
+      Face(down ? 180.f : yaw, pitch);
       if (PickUpInSight()) {
         if (IsBackpackFull()) break;
         continue;
       }
       if (!CanDig()) {
-        Face(180 + 25.f * static_cast<float>(refused % 3 - 1), 80);
+        Face((down ? 180.f : yaw) + 25.f * static_cast<float>(refused % 3 - 1), pitch);
         if (!CanDig() && ++refused > 3) break;
         if (!CanDig()) continue;
       }
       Swing();
       ++swings;
+      if (!down && goal.target && tries % 3 == 2) WalkAhead(0.3);
     }
-    if (IsUnderground()) shaftBottom = Feet();
+    MarkTheTurn();
     if (IsBackpackFull() || refused > 3) {
       TidyUp();
       if (Patrol().guardState == GuardState::NormalRound) LayOutTheFinds();
@@ -493,10 +572,15 @@ class Bot : public InmateScenario, public DiggingScenario {
       }
       return;
     }
-    if (IsLunch()) {
+    if (IsLunch() && !Game().LunchManager->isLunchTimerActive() && mealDay != PrefsManager::currentDay.Get()) {
+      return HaveLunch();
+    }
+    if (IsLunch() && Game().LunchManager->isLunchTimerActive()) {
+      // The lunch guard looks into every cell on his way.
       TidyUp();
       WalkTo(kInTheCell);
       Wait(5);
+      idleSeconds += 5;
       return;
     }
     if (IsGuardDue()) return MeetTheGuard();
@@ -528,6 +612,15 @@ class Bot : public InmateScenario, public DiggingScenario {
         std::cout << fmt::format("[bot] {:.1f} min: {}\n", PlayMinutes(), error.what());
         Wait(0.5);
       }
+      if (std::getenv("QUILLORY_BOT_TRACE") && PlayMinutes() > lastTrace + 2) {
+        lastTrace = PlayMinutes();
+        std::cout << fmt::format(
+            "[bot] {:.1f} min {:.2f} h: at {:.1f} {:.1f} {:.1f}, energy {}, backpack {}, table {}, guard {} "
+            "in {:.0f} min, door {}, tool {}, carpet {}\n",
+            PlayMinutes(), Game().DayManager->timeOfDay, Feet().x, Feet().y, Feet().z, Energy(), Backpack(),
+            Game().TableManager->allTableObjs.size(), static_cast<int>(Patrol().guardState), Timer().remainingTime * 60,
+            IsDoorOpen(), GameConstants::IsToolInHand(), GameConstants::isCarpetOpen.Get());
+      }
       const int objective = ObjectiveRead(kTutorialSteps);
       if (objective != lastObjective) {
         std::cout << fmt::format("[bot] {:.1f} min, day {}, {} swings, {} purchases, {} tissues: {}\n", PlayMinutes(),
@@ -538,7 +631,11 @@ class Bot : public InmateScenario, public DiggingScenario {
     }
   }
 
-  std::optional<Vec3> shaftBottom;
+  std::vector<Vec3> route;  ///< From the mouth of the hole: where the tunnel turns.
+  float deepestAsked = 3;
+  int mealDay = 0;
+  int meals = 0;
+  double lastTrace = 0;
   int swings = 0;
   int purchases = 0;
   int adsClosed = 0;
@@ -570,10 +667,11 @@ TEST_F(Bot, PlaysTheObjectiveChainOnFromTheTutorial) {
   PlayOn(120);
   Screenshot("bot-end");
   std::cout << fmt::format(
-      "[bot] {} after {:.1f} min of play: day {}, {} swings, {} purchases, {} sales, {} arrests, {} nights, {} ads "
+      "[bot] {} after {:.1f} min of play: day {}, {} swings, {} purchases, {} sales, {} arrests, {} nights, {} meals, "
+      "{} ads "
       "closed, {} hiccups, {:.0f} s idle\n",
       IsEscaped() ? "escaped" : "stopped", PlayMinutes(), PrefsManager::currentDay.Get(), swings, purchases, sales,
-      arrests, nights, adsClosed, hiccups, idleSeconds);
+      arrests, nights, meals, adsClosed, hiccups, idleSeconds);
   // How far he gets for now: past the first upgrades to the first big sale, having bought upgrades on the way.
   EXPECT_GE(ObjectiveRead(kTutorialSteps), kTutorialSteps + 4) << ObjectiveShown();
   EXPECT_GE(purchases, 5);
