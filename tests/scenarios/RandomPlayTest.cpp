@@ -15,6 +15,13 @@
 namespace quillory {
 namespace {
 
+/// Of the play, the share that runs under the sanitizers, which are slow.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kShare = 0.1;
+#else
+constexpr double kShare = 1;
+#endif
+
 /// The places that random play starts from.
 enum class Start { NewInstall, MidTutorial, InTheCell, AtLunch, DeepInTheTunnel, GuardVisit, Minigame };
 
@@ -110,6 +117,32 @@ class RandomPlayTest : public BetGameScenario, public DiggingScenario {
     }
   }
 
+  /// Walks up to something near that can be used, and taps or holds the action button on it.
+  std::string UseSomethingNear(RandomPlay& random) {
+    if (!InGame() || !Player().object.IsActive()) return "nothing to use";
+    std::vector<Interactable*> near;
+    for (Interactable* point : Scene::Current().FindAll<Interactable>()) {
+      if (Distance(point->transform.Position(), Feet()) < 8) near.push_back(point);
+    }
+    if (near.empty()) return "nothing near";
+    Interactable& point = *near[size_t(random.Below(int(near.size())))];
+    std::string did = "use " + point.object.Path();
+    try {
+      WalkUpTo(point.object);
+      LookAt(point);
+      const GameplayCanvas& hud = *Game().GameplayCanvas;
+      if (hud.actionBttnContinuous->isOn) {
+        Hold(*hud.actionBttn, random.Uniform(0.1f, 1.2f));
+      } else if (hud.actionBttn->interactable && CanPress(*hud.actionBttn)) {
+        Press(*hud.actionBttn);
+      }
+    } catch (const std::runtime_error& refused) {
+      did += std::string(": ") + refused.what();
+    }
+    Wait(0.3);
+    return did;
+  }
+
   /// No fault was logged, and every count is within its bounds.
   void ExpectSound(const std::string& move) {
     const std::vector<std::string> faults = TakeFaults();
@@ -180,11 +213,18 @@ class RandomPlayTest : public BetGameScenario, public DiggingScenario {
       Press(way);
       Wait(1);
     }
+    Screenshot("random-play-wedged");
     std::string shown;
     for (Button* button : RandomPlay::PressableButtons()) shown += " " + button->object.Path();
     FAIL() << "no way back to play after " << after << "; tried" << tried << "; pressable:" << shown << "; time scale "
            << Time::Scale() << (Player().object.IsActive() ? "" : ", no player")
            << (Scene::Current().FindFirst<Joystick>() ? "" : ", no joystick");
+  }
+
+  /// Since the first day began, by the clock; below zero where there is none.
+  double GameHours() {
+    if (!InGame() || !Registry().DayManager) return -1;
+    return (PrefsManager::currentDay - 1) * 24.0 + Registry().DayManager->timeOfDay;
   }
 
   /// The numbers that a player's progress is made of, and where he stands.
@@ -199,22 +239,29 @@ class RandomPlayTest : public BetGameScenario, public DiggingScenario {
         PrefsManager::backpackCapacity.Get(), PrefsManager::currentObjective.Get(), feet.x, feet.y, feet.z);
   }
 
-  /// Plays at random from `start` for that many game days of play, checking after each move, and then finds the way
+  /// Plays at random from `start` for that many game days, checking after each move, and then finds the way
   /// back to play. Returns the state at the end.
   std::string PlayAtRandom(Start start, uint32_t seed, double days) {
     Prepare(start);
     if (HasFatalFailure()) return {};
     RandomPlay play(*this, seed);
-    play.favourites = {"Action", "Climb", "Sleep", "Slap", "Play", "Leave"};
+    play.favourites = {"Action", "Climb", "Sleep", "Slap", "Play", "Leave", "Close"};
+    play.ownMoves = {[&](RandomPlay& random) { return UseSomethingNear(random); }};
     std::string trace;
-    constexpr double kDay = 24 * 60;  // Seconds of play, at a game minute a second.
     constexpr int kMovesBetweenChecks = 250;
-    int64_t frames = 0;
-    for (int move = 0; double(frames) * kFrame < days * kDay; ++move) {
-      const int64_t before = Time::FrameCount();
+    double hours = 0;
+    for (int move = 0; hours < days * 24; ++move) {
+      const int64_t frames = Time::FrameCount();
+      const double clock = GameHours();
       const std::string did = play.Step();
-      const int64_t after = Time::FrameCount();
-      frames += after >= before ? after - before : after;  // A restart counts its frames anew.
+      // Where the game holds its clock by design, as in the tutorial and on the splash, play counts at a game minute a
+      // second; elsewhere the clock counts, and its jumps back to what was stored before a kill count nothing.
+      if (clock < 0 || GameConstants::isTutorial || PrefsManager::tutorialCompleted == 0) {
+        const int64_t now = Time::FrameCount();
+        hours += double(now >= frames ? now - frames : now) * kFrame / 60;
+      } else {
+        hours += std::max(0.0, GameHours() - clock);
+      }
       trace = fmt::format("move {} of seed {} from {}: {}; now {}", move, seed, NameOf(start), did, State());
       ExpectSound(trace);
       if (move % kMovesBetweenChecks == kMovesBetweenChecks - 1) GetBackToPlay(trace);
@@ -229,22 +276,17 @@ class RandomPlayFrom : public RandomPlayTest, public testing::WithParamInterface
 
 TEST_P(RandomPlayFrom, NeverBreaksAndAlwaysLeadsBackToPlay) {
   const auto [start, days] = GetParam();
-#if defined(__SANITIZE_ADDRESS__)
-  constexpr double kShare = 0.1;
-#else
-  constexpr double kShare = 1;
-#endif
   PlayAtRandom(start, 1000 + static_cast<uint32_t>(start), days * kShare);
 }
 
 TEST_F(RandomPlayTest, TheSameSeedEndsInTheSameState) {
-  const std::string first = PlayAtRandom(Start::InTheCell, 7, 0.2);
+  const std::string first = PlayAtRandom(Start::InTheCell, 7, 0.2 * kShare);
   EmptyTheDataFolder();
   PreparePreferences(KnowsTheGame);
-  EXPECT_EQ(PlayAtRandom(Start::InTheCell, 7, 0.2), first);
+  EXPECT_EQ(PlayAtRandom(Start::InTheCell, 7, 0.2 * kShare), first);
   EmptyTheDataFolder();
   PreparePreferences(KnowsTheGame);
-  EXPECT_NE(PlayAtRandom(Start::InTheCell, 8, 0.2), first) << "another seed plays otherwise";
+  EXPECT_NE(PlayAtRandom(Start::InTheCell, 8, 0.2 * kShare), first) << "another seed plays otherwise";
 }
 
 // Ten game days in all; under the sanitizers, a tenth of each.

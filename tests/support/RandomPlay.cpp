@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/app/PausedScreen.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
@@ -54,6 +55,9 @@ std::string RandomPlay::Step() {
     test.Kill();
     return "kill";
   }
+  if (roll < restartsInAHundred + ownMovesInAHundred && !ownMoves.empty()) {
+    return ownMoves[Below(static_cast<int>(ownMoves.size()))](*this);
+  }
   if (roll < 30) {
     if (Button* button = Pick(PressableButtons())) {
       const std::string name = button->object.Path();
@@ -96,12 +100,14 @@ std::string RandomPlay::Step() {
     return fmt::format("hold {} for {:.1f} s", Point(point), seconds);
   }
   if (roll < 90) {
+    // As the window does when it is minimised and restored: an ad's own screen over the paused app stays up, and
+    // the app resumes when it closes.
     const double seconds = Uniform(0.5f, 3);
     test.TheApp().SetPaused(true);
-    test.Frames(2);
-    test.TheApp().SetPaused(false);
     test.Wait(seconds);
-    return fmt::format("pause, then wait {:.1f} s", seconds);
+    if (!PausedScreen::IsUp()) test.TheApp().SetPaused(false);
+    test.Frames();
+    return fmt::format("pause for {:.1f} s", seconds);
   }
   const double seconds = Uniform(0.1f, 4);
   test.Wait(seconds);

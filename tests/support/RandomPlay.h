@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,13 +28,18 @@ class RandomPlay {
   /// Names of buttons that are pressed and held as often as all others together, while they can be.
   std::vector<std::string> favourites;
 
-  /// Out of a hundred moves, how many restart or kill the app.
+  /// Out of a hundred moves, how many restart or kill the app, and how many are one of `ownMoves`, which play what
+  /// only a game knows of and say what they did.
   int restartsInAHundred = 2;
+  int ownMovesInAHundred = 15;
+  std::vector<std::function<std::string(RandomPlay&)>> ownMoves;
+
+  float Uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); }
+  /// From 0 to `count` - 1.
+  int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
 
  private:
-  float Uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); }
   Button* Pick(const std::vector<Button*>& buttons);
-  int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
 
   PlayTest& test;
   std::mt19937 random;
