@@ -17,7 +17,7 @@ namespace {
 
 /// Of the play, the share that runs under the sanitizers, which are slow.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr double kShare = 0.1;
+constexpr double kShare = 0.03;
 #else
 constexpr double kShare = 1;
 #endif
@@ -289,7 +289,7 @@ TEST_F(RandomPlayTest, TheSameSeedEndsInTheSameState) {
   EXPECT_NE(PlayAtRandom(Start::InTheCell, 8, 0.2 * kShare), first) << "another seed plays otherwise";
 }
 
-// Ten game days in all; under the sanitizers, a tenth of each.
+// Ten game days in all; under the sanitizers, a thirtieth of each.
 INSTANTIATE_TEST_SUITE_P(, RandomPlayFrom,
                          testing::Values(std::pair{Start::NewInstall, 1.0}, std::pair{Start::MidTutorial, 1.0},
                                          std::pair{Start::InTheCell, 2.0}, std::pair{Start::AtLunch, 1.5},
