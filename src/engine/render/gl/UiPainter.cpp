@@ -176,6 +176,9 @@ UiPainter::Cost UiPainter::PaintWorld(std::span<const UiDrawList> lists, const M
 
 namespace {
 
+/// 0 for none.
+unsigned PageOf(const UiAtlas::Place& place) { return place.page ? unsigned{*place.page} : 0; }
+
 /// The mip level to sample a textured quad at, and the width of its distance field's edge.
 Vec2 LookOf(const UiQuad& quad, const UiAtlas::Place& place, float pixelArea) {
   std::array<Vec2, 4> texels;
@@ -209,14 +212,15 @@ void UiPainter::Add(const UiDrawList& list, const Mat4& projection, Vec2 pixels)
     const Vec2 look = quad.texture ? LookOf(quad, place, pixelArea) : Vec2(0);
     const bool isPlain = !quad.texture && ((!batches.empty() && batches.back().isPlain) ||
                                            pixelArea >= kLargePlainShare * pixels.x * pixels.y);
-    CountIntoBatch(place.page ? unsigned{*place.page} : 0, testsDepth, isPlain);
+    CountIntoBatch(PageOf(place), testsDepth, isPlain);
+    const float fieldLevel = quad.texture ? quad.fieldLevel : kPlainColor;
     for (size_t i = 0; i < quad.corners.size(); ++i) {
       const Vec2 corner = quad.corners[i];
       vertices.push_back({.position = clipped[i],
                           .uv = place.uvs.At(quad.uvs[i]),
                           .color = Rgba8::From(quad.color),
                           .clipMargins = quad.clip ? Vec4(corner - quad.clip->min, quad.clip->max - corner) : Vec4(1),
-                          .fieldLevel = quad.texture ? quad.fieldLevel : kPlainColor,
+                          .fieldLevel = fieldLevel,
                           .look = look});
     }
   }
