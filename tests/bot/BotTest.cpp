@@ -87,11 +87,15 @@ class Bot : public InmateScenario, public DiggingScenario {
   }
   /// The entry of the chain whose text the panel reads, counting from `from`; -1 for none.
   int ObjectiveRead(int from = 0) {
+    // "Dig down" begins "Dig down to the chest" too: the longest text that the panel begins with is the one shown.
     const std::string shown = ObjectiveShown();
+    int read = -1;
     for (int index = std::max(from, 0); index < static_cast<int>(kObjectiveChain.size()); ++index) {
-      if (shown.starts_with(kObjectiveChain[index].text)) return index;
+      const std::string_view text = kObjectiveChain[index].text;
+      if (shown.starts_with(text) && (read < 0 || text.size() > std::string_view(kObjectiveChain[read].text).size()))
+        read = index;
     }
-    return -1;
+    return read;
   }
   /// The panel shows its tick, or has moved on.
   bool IsTicked(int index) { return Chain().tick->IsActive() || ObjectiveRead(index) != index; }

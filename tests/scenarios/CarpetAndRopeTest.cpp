@@ -100,13 +100,15 @@ TEST_F(CarpetAndRopeTest, TheRopeLeadsOutOfAnyShaftAtAnyAgility) {
     Wait(0.3);
     if (depth == 12) Screenshot("rope-climbing");
     ASSERT_TRUE(WaitUntil([&] { return Feet().y > 0; }, 6));
-    EXPECT_FALSE(WaitUntil([&] { return Feet().y < 0 || Feet().y > 0.3f; }, 2)) << "he hangs at the rope's end";
     EXPECT_FALSE(Game().UICanvases->digDepthPanel->IsActive());
     if (depth == 12) Screenshot("rope-top");
 
-    WalkAhead(0.6);
-    Wait(0.3);
+    // Still holding the rope, and without the joystick, he steps off over the rim and stands on the floor.
+    const Vec3 top = Feet();
+    ASSERT_TRUE(WaitUntil([&] { return !Player().ropeMesh->IsActive(); }, 3)) << "he hangs at the rope's end";
+    Wait(0.5);
     EXPECT_NEAR(Feet().y, 0, 0.02f);
+    EXPECT_GT(Distance(Flat(Feet()), Flat(top)), 0.3f) << "he stands beside the mouth, not over it";
     EXPECT_FALSE(Player().ropeMesh->IsActive());
     EXPECT_FALSE(ClimbButton().object.IsActive());
     FingerUp(kThumb);

@@ -15,6 +15,7 @@ constexpr float kLevelAngle = 0.5f;     ///< Degrees; a cast's normal is not exa
 constexpr float kHangStiffness = 10;    ///< Metres a second of climbing for each metre of rope that is left.
 constexpr float kRopeEndReach = 0.1f;   ///< Metres.
 constexpr float kStandingFriction = 2;  ///< Keeps a player who stands still from creeping down a slope.
+constexpr float kStepOffShare = 0.5f;   ///< Of his walking speed, as he steps off the rope's end by himself.
 
 }  // namespace
 
@@ -74,7 +75,12 @@ bool PlayerController::HasClimbedOut() const { return RopeLeft() < kRopeEndReach
 void PlayerController::Climb() const {
   // The pull fades towards the rope's end, so no speed or frame rate throws him at the ceiling. There he can walk.
   const Vec3 pull = Normalized(climbDir) * std::min(climbSpeed, RopeLeft() * kHangStiffness);
-  body->SetVelocity(IsHeightSuitableToClimb() ? pull : Flat(body->Velocity()) + pull);
+  Vec3 velocity = IsHeightSuitableToClimb() ? pull : Flat(body->Velocity()) + pull;
+  // At the rope's end he steps off the way he faces, over the rim, so that the one held button brings him out: a
+  // single finger, or the mouse, cannot hold the rope and push the joystick at once.
+  if (!moving && RopeLeft() < hangHeight / 2)
+    velocity += Flat(orientation->Forward()) * speed * kSpeedUnit * kStepOffShare;
+  body->SetVelocity(velocity);
   footsteps.Stop();
 }
 

@@ -376,7 +376,8 @@ void BuildTutorialSteps(SceneObject& root, SceneObject& tutorial, ReferenceManag
                    .pointer = hold});
   // Where the player is looking, so that the view stays on the earth he is digging.
   Transform& ahead = registry.PlayerController->playerCam->object.AddChild("AheadOfTheEyes", kForward * 3.f).transform;
-  steps.push_back({.name = "Find", .look = ahead, .shown = findPointer});
+  // Not every swing turns something up: while he looks at bare earth the hint to hold the button stays.
+  steps.push_back({.name = "Find", .look = ahead, .pointer = hold, .shown = findPointer});
   steps.push_back({.name = "Dirt", .point = dirt, .look = look("PileLook", CentreOf(dirt.object) + kDown * 0.2f)});
   steps.push_back({.name = "Toilet", .point = toilet, .look = lookAt(toilet.object)});
   steps.push_back({.name = "CoverHole",
