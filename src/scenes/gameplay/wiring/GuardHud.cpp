@@ -47,8 +47,11 @@ GuardTimerUICanvas& BuildGuardCountdown(UICanvases& canvases, int price) {
   const PictureButton more = AddRoundButton(panel, Icons::MoreTime(), Role::Confirm, kAddTimeButton.size.x);
   kAddTimeButton.Put(more.button.rect).object.name = "AddTime";
   countdown.addTimeBtn = more.button;
-  Label& tag = AddHeading(panel, fmt::format("<sprite=1>{}", price), 24);
-  kAddTimePrice.Put(tag.rect).object.name = "AddTimePrice";
+  // The price sits on a plate of its own, so that it reads over any wall behind it.
+  Image& plate = AddSkin(panel, "AddTimePrice", Skins::Pill(), kAddTimePrice.size);
+  kAddTimePrice.Put(plate.rect);
+  Label& tag = AddHeading(plate.object, fmt::format("<sprite=1>{}", price), 24);
+  tag.rect.Stretch();
   tag.style.wraps = false;
   panel.SetActive(false);
   return countdown;
