@@ -5,10 +5,12 @@
 #include <thread>
 
 #include "art/loot/Junk.h"
+#include "core/hints/SSTools.h"
 #include "core/prefs/PrefsManager.h"
 #include "core/save/SaveData.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/Files.h"
+#include "engine/text/Label.h"
 #include "prison/guard/GuardManager.h"
 #include "prison/loot/InventoryManager.h"
 #include "prison/table/TableInteractable.h"
@@ -68,6 +70,29 @@ TEST_F(DamagedSavesTest, ItemsSavedUnderKeysThatTheStoreNoLongerCountsAreNotWrit
   Restart();
   EXPECT_EQ(IndicesOf(Game().InventoryManager->Contents()), std::vector{kSock});
   EXPECT_EQ(IndicesOf(Game().TableManager->tableDataList), (std::vector{kDuck, kCap}));
+}
+
+TEST_F(DamagedSavesTest, ThePlayerIsToldOnceWhatWasSetAsideAndTheDamagedFilesStayBesideTheSaves) {
+  Carry({kCap, kSock});
+  PutOnTheTable({kDuck});
+  ASSERT_TRUE(Files::Replace(setup.dataFolder / "InventorySaveData.json", "{\"inventory\": [tor"));
+  ASSERT_TRUE(Files::Replace(setup.dataFolder / "Terrain.db", std::string(4096, '\x5a')));
+  Game();
+  Frames();
+  const Label& told = *The<ToastMessage>().label;
+  EXPECT_THAT(told.Text(), testing::AnyOf("Your backpack and your tunnel could not be read and were set aside",
+                                          "Your tunnel and your backpack could not be read and were set aside"));
+  Screenshot("damaged-saves-toast");
+  EXPECT_TRUE(fs::exists(setup.dataFolder / "InventorySaveData.json.unreadable-1"));
+  EXPECT_TRUE(fs::exists(setup.dataFolder / "Terrain.db.unreadable-1"));
+  EXPECT_EQ(IndicesOf(Game().TableManager->tableDataList), std::vector{kDuck}) << "the rest is kept";
+  TakeFaults();
+  Wait(4);
+  EXPECT_FALSE(SSTools::isMessagePresent());
+  Restart();
+  Frames();
+  EXPECT_FALSE(SSTools::isMessagePresent()) << "told once";
+  EXPECT_TRUE(fs::exists(setup.dataFolder / "Terrain.db.unreadable-1"));
 }
 
 TEST_F(DamagedSavesTest, TheRealGameOnAFullDiskPlaysAndLeavesTheOldSavesWhole) {

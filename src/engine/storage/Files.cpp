@@ -8,12 +8,15 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "engine/app/AppWide.h"
 #include "engine/app/Log.h"
 
 namespace quillory::Files {
 namespace {
 
 namespace fs = std::filesystem;
+
+AppWide<std::vector<fs::path>> setAside;
 
 class Descriptor {
  public:
@@ -107,6 +110,7 @@ Result SetAside(const fs::path& file, std::string_view reason,
                 std::initializer_list<std::string_view> companionSuffixes) {
   const fs::path aside = FreeAsideName(file, companionSuffixes);
   if (rename(file.c_str(), aside.c_str()) != 0) return Failure("set aside", file);
+  setAside.push_back(file);
   for (const std::string_view suffix : companionSuffixes) {
     const fs::path companion = WithSuffix(file, suffix);
     if (rename(companion.c_str(), WithSuffix(aside, suffix).c_str()) != 0 && errno != ENOENT) {
@@ -117,6 +121,8 @@ Result SetAside(const fs::path& file, std::string_view reason,
              aside.filename().string());
   return {};
 }
+
+const std::vector<fs::path>& SetAsideSoFar() { return setAside; }
 
 Result AppendLine(const fs::path& file, std::string_view line, uintmax_t maxBytes) {
   const std::string added = fmt::format("{}\n", line);

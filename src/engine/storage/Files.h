@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Whole files. Nothing here throws, and an operation that fails leaves the old data.
 namespace quillory::Files {
@@ -31,6 +32,8 @@ Result Delete(const std::filesystem::path& file);
 /// Files named like it plus one of `companionSuffixes` go with it.
 Result SetAside(const std::filesystem::path& file, std::string_view reason,
                 std::initializer_list<std::string_view> companionSuffixes = {});
+/// The files that `SetAside` has moved since the app started, under their old names, first moved first.
+const std::vector<std::filesystem::path>& SetAsideSoFar();
 
 /// Adds `line` and a line break. A file that would pass `maxBytes` first loses its older half, in whole lines.
 Result AppendLine(const std::filesystem::path& file, std::string_view line, uintmax_t maxBytes);

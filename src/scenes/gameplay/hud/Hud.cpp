@@ -1,6 +1,7 @@
 #include "scenes/gameplay/hud/Hud.h"
 
 #include "core/hints/SSTools.h"
+#include "core/save/SetAsideNotice.h"
 #include "scenes/PanelWiring.h"
 #include "scenes/gameplay/hud/HudLayout.h"
 #include "scenes/gameplay/hud/Messages.h"
@@ -29,6 +30,7 @@ Hud BuildHud(SceneObject& root, ReferenceManager& registry) {
   canvases.hintCanvas = BuildHints(hud);
   BuildSleepScreen(hud, canvases);
   SSTools::messageTemplate = ToastTemplate();
+  hud.Add<SetAsideNotice>();
   AnimateButtons(hud);
 
   registry.UICanvases = canvases;
