@@ -2,9 +2,11 @@
 #include <thread>
 
 #include "core/interaction/GameplayCanvas.h"
+#include "core/prefs/PrefsManager.h"
 #include "core/settings/SettingsCanvas.h"
 #include "core/widgets/ToggleSwitch.h"
 #include "engine/ui/Button.h"
+#include "prison/outcome/PlaytimeTracker.h"
 #include "support/GameProcess.h"
 #include "support/GameTest.h"
 #include "support/VirtualDisplay.h"
@@ -60,6 +62,40 @@ TEST_F(WindowTest, MouseClicksInTheResizedWindowOpenTheSettingsAndFlipASwitch) {
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Wait(), 0) << game.Errors();
   EXPECT_THAT(game.Errors(), testing::Not(testing::ContainsRegex("ALSA|AL lib")));
+}
+
+TEST_F(WindowTest, ClosingTheWindowSavesWhatOnlyAPauseSavesAsSigtermDoes) {
+  constexpr float kNine = 9;
+  const struct {
+    std::string way;
+    std::function<void(const VirtualDisplay&, unsigned long window, GameProcess&)> leave;
+  } kWays[] = {
+      {"close request",
+       [](const VirtualDisplay& display, unsigned long window, GameProcess&) { display.RequestClose(window); }},
+      {"SIGTERM", [](const VirtualDisplay&, unsigned long, GameProcess& game) { game.Signal(SIGTERM); }},
+  };
+  VirtualDisplay display;
+  for (const auto& one : kWays) {
+    SCOPED_TRACE(one.way);
+    const std::filesystem::path saves = setup.dataFolder / one.way;
+    std::filesystem::create_directories(saves);
+    {
+      Preferences known(saves);
+      KnowsTheGame(known);
+      known.SetFloat(PrefsManager::timeOfDay.key, kNine);
+      known.Flush();
+    }
+    GameProcess game({"--data-dir", saves}, display.Environment());
+    ASSERT_TRUE(game.WaitForLog("starts")) << game.Errors();
+    const unsigned long window = std::stoul(display.Do({"search", "--sync", "--name", "^Quillory$"}));
+    // Through the splash and a few seconds of the day, whose clock and play time are kept at a pause only.
+    ASSERT_EQ(game.Wait(std::chrono::seconds(10)), std::nullopt) << game.Errors();
+    one.leave(display, window, game);
+    ASSERT_EQ(game.Wait(), 0) << game.Errors();
+    const Preferences saved(saves);
+    EXPECT_GT(saved.GetFloat(PrefsManager::timeOfDay.key), kNine);
+    EXPECT_GT(saved.GetFloat(PlaytimeTracker::escapePlayTime.key), 1.0f);
+  }
 }
 
 }  // namespace

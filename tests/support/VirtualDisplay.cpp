@@ -1,6 +1,9 @@
 #include "support/VirtualDisplay.h"
 
+#include <X11/Xlib.h>
+
 #include <csignal>
+#include <memory>
 #include <stdexcept>
 
 namespace quillory {
@@ -25,6 +28,22 @@ std::string VirtualDisplay::Do(std::vector<std::string> commands) const {
   ChildProcess tool("xdotool", std::move(commands), Environment());
   if (tool.Wait() != 0) throw std::runtime_error("xdotool failed: " + tool.Errors());
   return tool.Output();
+}
+
+void VirtualDisplay::RequestClose(unsigned long window) const {
+  const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(name.c_str()), &XCloseDisplay);
+  if (!display) throw std::runtime_error("cannot open the display " + name);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  if (XSendEvent(display.get(), window, False, NoEventMask, &event) == 0) {
+    throw std::runtime_error("cannot send the close request");
+  }
+  XSync(display.get(), False);
 }
 
 }  // namespace quillory

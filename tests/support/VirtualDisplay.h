@@ -14,6 +14,8 @@ class VirtualDisplay {
   ChildProcess::Environment Environment() const;
   /// Runs xdotool and gives what it printed. Throws when it fails.
   std::string Do(std::vector<std::string> commands) const;
+  /// Asks the window to close as a window manager would, when its close button is clicked. Throws when it cannot.
+  void RequestClose(unsigned long window) const;
 
  private:
   ChildProcess server{"Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"}};
