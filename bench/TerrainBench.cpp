@@ -34,11 +34,20 @@ std::vector<double> DigTunnel(Terrain& terrain) {
   return costs;
 }
 
+/// What the game pays after each swing to keep the tunnel against a crash: one more swing at the face, then its save.
+double KeepingASwing(Terrain& terrain) {
+  float metres = 0;
+  while (!terrain.IsSolid(TunnelAt(metres))) metres += 0.02f;
+  terrain.Edit({.brush = {.position = TunnelAt(metres), .size = kLargestRadius}, .texture = 1, .opacity = 0.5f});
+  return Milliseconds([&] { terrain.Persist(); });
+}
+
 void Measure() {
   std::vector<double> costs(kSwings, kInfinity);
   uint64_t hash = 0;
   double persisting = 0;
   double loading = 0;
+  double keeping = kInfinity;
   // Every run digs the same tunnel, so a swing's quickest time is the least disturbed.
   for (int run = 0; run < kRuns; ++run) {
     const ScratchApp app;
@@ -48,6 +57,7 @@ void Measure() {
     std::ranges::transform(costs, DigTunnel(terrain), costs.begin(), [](double a, double b) { return std::min(a, b); });
     hash = terrain.Voxels().Hash();
     persisting = Milliseconds([&] { terrain.Persist(); });
+    keeping = std::min(keeping, KeepingASwing(terrain));
     loading = Milliseconds([&] {
       root.AddChild("Loaded").Add<Terrain>(Ground{.earth = kEarth});
       Physics::CastRay({kUp, kDown});
@@ -65,6 +75,7 @@ void Measure() {
   Print({.what = "median swing", .figure = Median(costs), .unit = "ms", .atMost = 2, .stateHash = hash});
   Print({"99th percentile swing", Percentile(costs, 0.99), "ms"});
   Print({"persisting the tunnel", persisting, "ms"});
+  Print({"keeping a swing of a long tunnel", keeping, "ms"});
   Print({"loading it, with meshes and colliders", loading, "ms", 1000});
 }
 

@@ -262,7 +262,7 @@ TEST_F(DiggingDayTest, ARestartKeepsTheDayAsItWasAndAKillAllThatWasWrittenAtOnce
   EXPECT_EQ(killed.carried, played2.carried);
   EXPECT_EQ(killed.dirtSize, played2.dirtSize);
   EXPECT_EQ(killed.isDirtInHand, played2.isDirtInHand);
-  EXPECT_THAT(killed.earth, Pointwise(FloatNear(0.01f), restarted.earth)) << "as at the last pause";
+  EXPECT_THAT(killed.earth, Pointwise(FloatNear(0.01f), played2.earth)) << "kept some seconds after the swings";
   for (const auto& [index, place] : killed.lyingItems) {
     EXPECT_TRUE(index != lastTaken.first || Distance(place, lastTaken.second) > 0.01f)
         << "in the backpack and the tunnel";

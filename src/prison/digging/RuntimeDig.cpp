@@ -101,6 +101,15 @@ void RuntimeDig::DigAt(Vec3 position, float holeSize) {
   } else {
     terrainRuntime->Edit(edit);
   }
+  KeepTheTunnelSoon();
+}
+
+void RuntimeDig::KeepTheTunnelSoon() {
+  if (std::exchange(isKeepingSoon, true)) return;
+  CallAfter("KeepTheTunnel", keepTunnelSeconds, [this] {
+    isKeepingSoon = false;
+    terrainRuntime->Persist();
+  });
 }
 
 void RuntimeDig::DeletePersistedData() { terrainRuntime->DeletePersisted(); }

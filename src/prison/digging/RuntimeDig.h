@@ -16,7 +16,9 @@ struct TextureChanger {
   int textureIndex = 0;
 };
 
-/// Swings the tool at the earth for as long as the action button is held, and saves everything when the app pauses.
+/// Swings the tool at the earth for as long as the action button is held. It keeps the tunnel some seconds after an
+/// edit, so that a crash or a killed game loses no more than those of the digging that the dirt, the energy and the
+/// finds are already saved for, and it saves everything when the app pauses.
 class RuntimeDig : public SceneSingleton<RuntimeDig> {
  public:
   Link<Terrain> terrainRuntime;
@@ -41,6 +43,8 @@ class RuntimeDig : public SceneSingleton<RuntimeDig> {
   float timeToDig = 0.4f;  ///< Seconds of holding between two attempts.
   float timeToAnim = 1;    ///< Seconds from the start of a swing until it lands.
   float endDelay = 0.5f;   ///< Seconds from then until the tool is ready.
+  /// Game seconds from an edit until the tunnel is written, which takes some milliseconds in a long tunnel.
+  float keepTunnelSeconds = 4;
 
   std::string strToolNotInHand = "Take the Tool from Under the <color=red>Bed</color>";
   std::string strOutOfDigArea;
@@ -65,8 +69,10 @@ class RuntimeDig : public SceneSingleton<RuntimeDig> {
 
   float DigDistance() const;
   void StartSwing(Vec3 point);
+  void KeepTheTunnelSoon();
 
   bool isDiggingDone = true;  ///< False while a swing is under way.
+  bool isKeepingSoon = false;
   float currentTime = 0;
   Vec3 Hit{0};  ///< Where the swing will land.
 };
