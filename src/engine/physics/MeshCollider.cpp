@@ -7,13 +7,16 @@
 namespace quillory {
 namespace {
 
-/// Bullet only points at a mesh's arrays, so the shape keeps them in a base that is made before it.
+/// Bullet only points at a mesh's arrays, so the shape keeps them in a base that is made before it. The bounds are
+/// handed over with them, which spares Bullet six walks over every triangle to find them.
 struct MeshStorage {
-  MeshStorage(std::vector<Vec3> scaledVertices, std::vector<int> triangleCorners)
+  MeshStorage(std::vector<Vec3> scaledVertices, std::vector<int> triangleCorners, const Bounds& bounds)
       : vertices(std::move(scaledVertices)),
         corners(std::move(triangleCorners)),
         view(static_cast<int>(corners.size() / 3), corners.data(), 3 * sizeof(int), static_cast<int>(vertices.size()),
-             &vertices.front().x, sizeof(Vec3)) {}
+             &vertices.front().x, sizeof(Vec3)) {
+    view.setPremadeAabb(ToBullet(bounds.min), ToBullet(bounds.max));
+  }
 
   std::vector<Vec3> vertices;
   std::vector<int> corners;
@@ -22,8 +25,9 @@ struct MeshStorage {
 
 class MeshShape final : private MeshStorage, public btBvhTriangleMeshShape {
  public:
-  MeshShape(std::vector<Vec3> scaledVertices, std::vector<int> triangleCorners)
-      : MeshStorage(std::move(scaledVertices), std::move(triangleCorners)), btBvhTriangleMeshShape(&view, false) {}
+  MeshShape(std::vector<Vec3> scaledVertices, std::vector<int> triangleCorners, const Bounds& bounds)
+      : MeshStorage(std::move(scaledVertices), std::move(triangleCorners), bounds),
+        btBvhTriangleMeshShape(&view, false) {}
 };
 
 }  // namespace
@@ -48,11 +52,15 @@ std::unique_ptr<btCollisionShape> MeshCollider::MakeShape() const {
   if (corners.empty()) return nullptr;
   const Vec3 scale = transform.Scale();
   std::vector<Vec3> scaled = vertices;
-  for (Vec3& vertex : scaled) vertex *= scale;
+  Bounds bounds;
+  for (Vec3& vertex : scaled) {
+    vertex *= scale;
+    bounds.Include(vertex);
+  }
   std::vector<int> wound(corners.begin(), corners.end());
   const bool isMirrored = scale.x * scale.y * scale.z < 0;
   if (isMirrored) std::ranges::reverse(wound);
-  return std::make_unique<MeshShape>(std::move(scaled), std::move(wound));
+  return std::make_unique<MeshShape>(std::move(scaled), std::move(wound), bounds);
 }
 
 }  // namespace quillory
