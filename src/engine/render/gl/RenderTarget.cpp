@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gl/TextureCache.h"
+
 namespace quillory::gl {
 
 RenderTarget::RenderTarget(Int2 pixelSize) : size(pixelSize) {
@@ -11,7 +13,11 @@ RenderTarget::RenderTarget(Int2 pixelSize) : size(pixelSize) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
   };
   Bind();
-  attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+  glBindTexture(GL_TEXTURE_2D, color);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  SetSampling(GL_TEXTURE_2D, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
   attach(depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
 }
 
@@ -20,11 +26,27 @@ void RenderTarget::Bind() const {
   glViewport(0, 0, size.x, size.y);
 }
 
-void RenderTarget::CopyTo(unsigned otherFramebuffer, Int2 otherSize) const {
+void RenderTarget::CopyTo(unsigned otherFramebuffer, Int2 otherSize, Shader& stretch) const {
+  if (size != otherSize) {
+    glBindFramebuffer(GL_FRAMEBUFFER, otherFramebuffer);
+    glViewport(0, 0, otherSize.x, otherSize.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(false);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, color);
+    stretch.Use();
+    stretch.Set("uPicture", 0);
+    glBindVertexArray(noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(true);
+    return;
+  }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, otherFramebuffer);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, otherSize.x, otherSize.y, GL_COLOR_BUFFER_BIT,
-                    size == otherSize ? GL_NEAREST : GL_LINEAR);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, otherFramebuffer);
   glViewport(0, 0, otherSize.x, otherSize.y);
 }

@@ -81,13 +81,14 @@ class Renderer::Pipeline {
       draw(Culler(*overlay, overlay->View()));
     }
 
-    picture->CopyTo(output, screen);
+    picture->CopyTo(output, screen, stretch);
   }
 
   gl::Resources resources;
   gl::WorldPainter world{resources};
   gl::UiPainter ui;
   std::optional<gl::RenderTarget> picture;
+  gl::Shader stretch{"screen.vert", "picture.frag"};
 };
 
 Renderer::Renderer() : pipeline(std::make_unique<Pipeline>()) {}
