@@ -10,6 +10,12 @@ constexpr std::array<int, 3> kStride{1, kSide, kSide* kSide};
 constexpr std::array<Int3, 3> kAxis{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 
 constexpr Int3 CornerOffset(int corner) { return {corner & 1, (corner >> 1) & 1, corner >> 2}; }
+/// How far a cell's corners lie from its lowest one in the mesher's voxels.
+constexpr std::array<int, 8> kCornerIndex = [] {
+  std::array<int, 8> indices{};
+  for (int corner = 0; corner < 8; ++corner) indices[corner] = IndexIn(Int3(kSide), CornerOffset(corner));
+  return indices;
+}();
 
 /// A cell is named after its lowest corner.
 class ChunkMesher {
@@ -66,8 +72,9 @@ class ChunkMesher {
   Vec3 SurfacePoint(Int3 cell) const {
     Vec3 sum;
     float cuts = 0;
+    const int first = IndexOf(cell);
     for (int corner = 0; corner < 8; ++corner) {
-      const int index = IndexOf(cell + CornerOffset(corner));
+      const int index = first + kCornerIndex[corner];
       for (int axis = 0; axis < 3; ++axis) {
         const Voxel from = voxels[index];
         const Voxel to = voxels[index + kStride[axis]];
@@ -83,8 +90,9 @@ class ChunkMesher {
 
   Vec3 Normal(Int3 cell, Vec3 within) const {
     Vec3 slope;
+    const int first = IndexOf(cell);
     for (int corner = 0; corner < 8; ++corner) {
-      const int index = IndexOf(cell + CornerOffset(corner));
+      const int index = first + kCornerIndex[corner];
       const auto rise = [&](int stride) { return voxels[index + stride].distance - voxels[index - stride].distance; };
       const Vec3 share = 1.f - glm::abs(within - Vec3(CornerOffset(corner)));
       slope += Vec3(rise(kStride[0]), rise(kStride[1]), rise(kStride[2])) * (share.x * share.y * share.z);
@@ -95,8 +103,9 @@ class ChunkMesher {
 
   Vec4 TextureWeights(Int3 cell) const {
     Vec4 counts;
+    const int first = IndexOf(cell);
     for (int corner = 0; corner < 8; ++corner) {
-      const Voxel voxel = voxels[IndexOf(cell + CornerOffset(corner))];
+      const Voxel voxel = voxels[first + kCornerIndex[corner]];
       if (voxel.IsSolid()) ++counts[voxel.texture];
     }
     return counts / (counts.x + counts.y + counts.z + counts.w);
@@ -113,5 +122,36 @@ class ChunkMesher {
 }  // namespace
 
 TerrainMesh MeshChunk(const VoxelGrid& grid, Int3 chunk) { return ChunkMesher(grid, chunk).Run(); }
+
+std::vector<Int3> SamplesThatShape(const VoxelGrid& grid, std::span<const Int3> samples) {
+  if (samples.empty()) return {};
+  GridBox box{samples.front(), samples.front() + 1};
+  for (const Int3& sample : samples) box = {glm::min(box.begin, sample), glm::max(box.end, sample + 1)};
+  box = box.Grown(kMesherPadding);
+  const Int3 size = box.end - box.begin;
+
+  // Bit 0 for earth, bit 1 for air, spread kMesherPadding samples along each axis in turn. Each pass leaves its
+  // axis's ends wrong, but the samples asked about lie that far inside the box.
+  constexpr uint8_t kEarth = 1;
+  constexpr uint8_t kAir = 2;
+  const std::vector<Voxel> voxels = grid.Read(box);
+  std::vector<uint8_t> near(voxels.size());
+  std::ranges::transform(voxels, near.begin(), [](Voxel voxel) { return voxel.IsSolid() ? kEarth : kAir; });
+  std::vector<uint8_t> spread(near.size());
+  for (const int stride : {1, size.x, size.x * size.y}) {
+    static_assert(kMesherPadding == 2);
+    const size_t step = static_cast<size_t>(stride);
+    for (size_t i = 2 * step; i + 2 * step < near.size(); ++i) {
+      spread[i] = near[i - 2 * step] | near[i - step] | near[i] | near[i + step] | near[i + 2 * step];
+    }
+    std::swap(near, spread);
+  }
+
+  std::vector<Int3> shaping;
+  for (const Int3& sample : samples) {
+    if (near[IndexIn(size, sample - box.begin)] == (kEarth | kAir)) shaping.push_back(sample);
+  }
+  return shaping;
+}
 
 }  // namespace quillory

@@ -50,11 +50,15 @@ void Terrain::CarveNext() {
   TerrainEdit edit = buffered.front();
   buffered.pop_front();
   edit.brush.position = transform.PointToLocal(edit.brush.position);
-  for (const Int3& sample : ApplyEdit(grid, edit)) {
-    StateOf(VoxelGrid::ChunkOf(sample)).isUnsaved = true;
+  const EditedSamples edited = ApplyEdit(grid, edit);
+  for (const Int3& sample : edited.changed) StateOf(VoxelGrid::ChunkOf(sample)).isUnsaved = true;
+  // Most of an edit's samples lie too deep in the earth or the air for any mesh to read them.
+  const auto staleReaders = [this](const Int3& sample) {
     const GridBox readers{VoxelGrid::ChunkOf(sample - kMesherPadding), VoxelGrid::ChunkOf(sample + kMesherPadding) + 1};
     readers.Within(grid.Chunks()).ForEach([this](Int3 chunk) { StateOf(chunk).isStale = true; });
-  }
+  };
+  std::ranges::for_each(edited.flipped, staleReaders);
+  std::ranges::for_each(SamplesThatShape(grid, edited.changed), staleReaders);
 }
 
 void Terrain::CarveAllBuffered() {

@@ -40,12 +40,12 @@ Voxel Edited(const VoxelGrid& grid, Int3 sample, Voxel voxel, const TerrainEdit&
 
 }  // namespace
 
-std::vector<Int3> ApplyEdit(VoxelGrid& grid, const TerrainEdit& edit) {
+EditedSamples ApplyEdit(VoxelGrid& grid, const TerrainEdit& edit) {
   const TerrainEdit blend = AsBlend(edit);
   const Bounds extent = blend.brush.Extent();
   if (!(blend.opacity > 0 && blend.brush.size > 0 && extent.Intersects(grid.EarthBounds()))) return {};
 
-  std::vector<Int3> changed;
+  EditedSamples edited;
   std::vector<Int3> emptied;
   const float reach = Voxel::kRangeCells * grid.CellSize();
   const GridBox region = grid.SamplesIn({extent.min - reach, extent.max + reach});
@@ -56,12 +56,15 @@ std::vector<Int3> ApplyEdit(VoxelGrid& grid, const TerrainEdit& edit) {
     const Voxel after = Edited(grid, sample, before, blend);
     if (after == before) return;
     grid.Set(sample, after);
-    changed.push_back(sample);
+    edited.changed.push_back(sample);
+    if (before.IsSolid() != after.IsSolid()) edited.flipped.push_back(sample);
     if (before.IsSolid() && !after.IsSolid()) emptied.push_back(sample);
   });
   const std::vector<Int3> crumbled = Crumble(grid, emptied);
-  changed.insert(changed.end(), crumbled.begin(), crumbled.end());
-  return changed;
+  for (std::vector<Int3>* list : {&edited.changed, &edited.flipped}) {
+    list->insert(list->end(), crumbled.begin(), crumbled.end());
+  }
+  return edited;
 }
 
 }  // namespace quillory

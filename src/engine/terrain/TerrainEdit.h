@@ -25,7 +25,13 @@ struct TerrainEdit {
   bool opacityIsTarget = false;
 };
 
-/// Carries out `edit`, whose brush is in the grid's space, and returns the samples that changed, some more than once.
-std::vector<Int3> ApplyEdit(VoxelGrid& grid, const TerrainEdit& edit);
+/// What an edit changed; a sample may be named more than once.
+struct EditedSamples {
+  std::vector<Int3> changed;
+  std::vector<Int3> flipped;  ///< Those of `changed` that went from earth to air or back.
+};
+
+/// Carries out `edit`, whose brush is in the grid's space.
+EditedSamples ApplyEdit(VoxelGrid& grid, const TerrainEdit& edit);
 
 }  // namespace quillory

@@ -119,7 +119,7 @@ TEST_F(TerrainEditTest, BrushesActionsAndOptionsShapeTheEdit) {
   const TerrainEdit once{.brush = {.size = 2}, .opacity = 0.5f, .opacityIsTarget = true};
   ApplyEdit(grid, once);
   EXPECT_NEAR(SurfaceFrom(kUp).y, -1, 0.04f);
-  EXPECT_TRUE(ApplyEdit(grid, once).empty());
+  EXPECT_TRUE(ApplyEdit(grid, once).changed.empty());
 }
 
 TEST_F(TerrainEditTest, ALumpCrumblesOnlyOnceItIsCutOffAllAround) {

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <random>
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -122,6 +123,21 @@ TEST_F(TerrainTest, BufferedEditsLandOneAFrameAndOnlyNearbyChunksAreMeshedAgain)
   terrain->Persist();
   Kill();
   EXPECT_FALSE(terrain->IsSolid({8, -0.3f, 0}));
+}
+
+TEST_F(TerrainTest, AfterAnyMixOfDigsAndFillsEveryChunkShowsItsVoxels) {
+  std::mt19937 random(11);
+  const auto between = [&](float low, float high) {
+    return Lerp(low, high, static_cast<float>(random() % 1000) / 1000);
+  };
+  for (int edit = 1; edit <= 160; ++edit) {
+    terrain->Edit(
+        {.brush = {.position = {between(-1, 11), between(-4, 0.5f), between(-3, 3)}, .size = between(0.3f, 2)},
+         .action = random() % 4 == 0 ? EditAction::Fill : EditAction::Dig,
+         .texture = static_cast<int>(random() % 4),
+         .opacity = between(0.1f, 1)});
+    if (edit % 40 == 0) Surface();
+  }
 }
 
 TEST_F(TerrainTest, TheTunnelIsTheSameAfterPersistAndGoneAfterDelete) {
