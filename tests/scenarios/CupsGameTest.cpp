@@ -293,6 +293,8 @@ TEST_F(CupsGameTest, FollowingTheBallWinsTheStakeOnceAndAWrongCupLosesIt) {
 
   StartCups(20);
   EXPECT_EQ(PrefsManager::playerCash, 6);
+  Frames();
+  EXPECT_FALSE(Named("Hud/Top bar").Get<Canvas>().IsEnabled()) << "the game's own panels show what it pays";
   for (const Ref<quillory::Cups>& each : Cups().allCups) {
     EXPECT_FALSE(each->hasLifted || each->haveBall || each->cupOutline->IsEnabled()) << each->object.name;
   }

@@ -27,6 +27,8 @@ Hud BuildHud(SceneObject& root, ReferenceManager& registry) {
   canvases.objCanvas = addCanvas("Objectives");
   canvases.guardCanvas = addCanvas("Countdowns");
   const TopBar topBar = BuildTopBar(hud, canvases, registry);
+  // A lunch game or a cutscene holds the whole screen, and a game's own panels show what it wins or takes.
+  canvases.canvasesToTurnOffOn.push_back(canvases.economyCanvases.front());
   canvases.hintCanvas = BuildHints(hud);
   BuildSleepScreen(hud, canvases);
   SSTools::messageTemplate = ToastTemplate();
