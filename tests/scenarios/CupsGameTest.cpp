@@ -282,6 +282,7 @@ TEST_F(CupsGameTest, FollowingTheBallWinsTheStakeOnceAndAWrongCupLosesIt) {
   EXPECT_TRUE(Ui().winPanel->IsActive());
   EXPECT_EQ(Ui().winRewardTMP->Text(), "+12");
   EXPECT_EQ(PrefsManager::currency, 52) << "once";
+  EXPECT_FALSE(Named("CupsSet/GameHud").IsActive()) << "the result has its own leave button, and the advice is over";
   Screenshot("minigames-win-panel");
   Press("WinPanel/Leave");
   Wait(0.3);
@@ -294,6 +295,7 @@ TEST_F(CupsGameTest, FollowingTheBallWinsTheStakeOnceAndAWrongCupLosesIt) {
   StartCups(20);
   EXPECT_EQ(PrefsManager::playerCash, 6);
   Frames();
+  EXPECT_TRUE(Named("CupsSet/GameHud").IsActive());
   EXPECT_FALSE(Named("Hud/Top bar").Get<Canvas>().IsEnabled()) << "the game's own panels show what it pays";
   for (const Ref<quillory::Cups>& each : Cups().allCups) {
     EXPECT_FALSE(each->hasLifted || each->haveBall || each->cupOutline->IsEnabled()) << each->object.name;

@@ -7,6 +7,7 @@
 #include "art/ui/Icons.h"
 #include "art/ui/Panel.h"
 #include "art/ui/Skins.h"
+#include "core/widgets/GivesWay.h"
 #include "engine/ui/Layout.h"
 #include "minigames/MiniGameUIManager.h"
 #include "scenes/PanelWiring.h"
@@ -193,6 +194,10 @@ void AddGameHud(SceneObject& set, MiniGameUIManager& ui, const std::string& advi
   Label& line = AddHeading(canvas.object, advice, 36);
   line.rect.At(Anchor::kBottom, {0, 40}, {900, 60});
   AnimateButtons(canvas.object);
+  // The result panels have a leave button of their own, and the advice is over by then.
+  auto& makesRoom = set.Add<GivesWay>();
+  makesRoom.target = canvas.object;
+  makesRoom.others = {ui.winPanel, ui.losePanel, ui.drawPanel, ui.maxEnergyPanel, ui.maxEnergyFailPanel};
 }
 
 }  // namespace quillory
