@@ -188,6 +188,11 @@ TEST_F(GymGameTest, TheInclinerTrainsForTenEnergyAndEveryHitRaisesTheMaximumOnce
       Wait(0.3);
       Screenshot("gym-miss");
     }
+    if (press < 5) {
+      // The red is a flash: it has gone before the next ring sets off.
+      ASSERT_TRUE(WaitUntil([&] { return Gym().IsRingGrowing(); }, 5));
+      EXPECT_FALSE(Ui().fullScreenVfx->IsActive());
+    }
   }
   ASSERT_TRUE(WaitUntil([&] { return Ui().maxEnergyFailPanel->IsActive(); }, 3));
   EXPECT_FALSE(Ui().maxEnergyPanel->IsActive());

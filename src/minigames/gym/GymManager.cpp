@@ -128,6 +128,8 @@ void GymManager::RestartExcercise() {
 
 Routine GymManager::Restart() {
   co_await Seconds(restartDelay);
+  // A miss reddens the view for a moment only: left on, it would hang over the next ring, which may well be a hit.
+  ShowFullScreenEffect(false);
   Show(minigamesUI->gymPanel, false);
   co_await Seconds(restartDelay);
   UpdateScale();
