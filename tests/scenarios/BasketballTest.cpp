@@ -62,6 +62,8 @@ TEST_F(BasketballTest, APlayerTakesTheBallThrowsItFromTheFreeThrowSpotAndScores)
   EXPECT_TRUE(Manager().IsHeld());
   EXPECT_TRUE(GameConstants::isBasketBallInHand.Get());
   EXPECT_EQ(Hint(), "Throw it in the Basket");
+  Wait(0.3);
+  Screenshot("basketball-held");
 
   // The ray rests while the ball is held: a vending machine, which sells at lunch, does not become the target.
   const auto& machine = The<VendingMachineInteractable>("DynamiteMachine");

@@ -52,13 +52,15 @@ Shape CourtKey() {
 }
 
 Shape Ball() {
+  // Deeper than the palette's orange: in the sun, or held up close under a lamp, a paler one turns yellow.
+  constexpr Color kBallOrange = Color::Hex(0xe0561c);
   constexpr float kSeam = 0.006f;
   constexpr float kOut = kBallRadius * 1.01f;  // Clear of the sphere's flats.
   const Shape seam = Torus(kOut, kSeam, 28, 3).Painted(kInk);
   // A circle of the ball's surface, 0.7 of the radius off its middle, that the turns bring to either side.
   const Shape side = Torus(kOut * 0.714f, kSeam, 24, 3).Painted(kInk).At(0, kOut * 0.7f, 0);
-  return Sphere(kBallRadius, 16).Painted(kOrange).Glossy(0.25f) + seam + seam.Turned(90, 0, 0) + side.Turned(0, 0, 90) +
-         side.Turned(0, 0, -90);
+  return Sphere(kBallRadius, 16).Painted(kBallOrange).Glossy(0.15f) + seam + seam.Turned(90, 0, 0) +
+         side.Turned(0, 0, 90) + side.Turned(0, 0, -90);
 }
 
 }  // namespace quillory
