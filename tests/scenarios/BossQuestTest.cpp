@@ -5,6 +5,7 @@
 #include "core/panels/UICanvases.h"
 #include "core/prefs/PrefsManager.h"
 #include "core/state/GameConstants.h"
+#include "engine/audio/Mixer.h"
 #include "engine/terrain/Terrain.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,8 @@
 #include "prison/loot/ItemInteractable.h"
 #include "prison/loot/ItemManager.h"
 #include "prison/loot/ItemObject.h"
+#include "prison/lunch/LunchGuardController.h"
+#include "prison/lunch/LunchManager.h"
 #include "prison/speech/BossDialogue.h"
 #include "prison/speech/PopPanel.h"
 #include "prison/tools/BedInteractable.h"
@@ -149,8 +152,12 @@ TEST_F(BossQuestTest, OutsideLunchTheBossIsJustAManInAChair) {
 }
 
 TEST_F(BossQuestTest, HisCardsPauseTheGameUntilTheirOKAndFitEveryScreen) {
-  Boss().getBossTutorial->SetActive(true);
+  // As the lunch guard shows them at a first lunch, after his own cards.
+  Game().LunchManager->lunchGuardController->ShowMeetTheBossCards();
   Wait(0.6);
+  int taps = 0;
+  Service<Mixer>().onSoundStarted.Subscribe(Owner(),
+                                            [&](const AudioClip& clip, float) { taps += clip.name == "ButtonTap"; });
   EXPECT_EQ(Time::Scale(), 0);
   for (const int width : {960, 1680}) {
     SetScreenSize({width, 720});
@@ -160,6 +167,7 @@ TEST_F(BossQuestTest, HisCardsPauseTheGameUntilTheirOKAndFitEveryScreen) {
   }
   Press("MeetTheBossCardsPanel");
   Wait(0.6);
+  EXPECT_EQ(taps, 1) << "one tap, one sound";
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(Named("MeetTheBossCardsPanel").IsActive());
   EXPECT_FALSE(Boss().getBossTutorial->IsActive());

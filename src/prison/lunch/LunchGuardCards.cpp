@@ -49,9 +49,8 @@ void LunchGuardController::ShowMeetTheBossCards() {
   Time::SetScale(0);
 }
 
-// The boss's cards close themselves.
+// The boss's cards close themselves, and their own OK gives the tap's sound and buzz.
 void LunchGuardController::OnMeetTheBossCardsOK() {
-  uiCanvases->VibrateAndSoundBttn(true);
   Time::SetScale(1);
   SayAReachLine();
   ShowLunchDirectiveLine();
