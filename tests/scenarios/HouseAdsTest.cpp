@@ -98,7 +98,8 @@ TEST_F(HouseAdsTest, AnInterstitialPausesTheGameClosesAfterTwoSecondsAndOnlyTheN
   EXPECT_FALSE(Screen().closeButton->object.IsActive());
   Screenshot("house-interstitial");
   Wait(0.9);
-  Press(*Screen().closeButton);
+  // Named as every other close button is, for whoever looks for it.
+  Press(*Screen().screen->FindChild("Close")->Find<Button>());
   EXPECT_FALSE(TheApp().IsPaused());
   EXPECT_EQ(Time::Now(), gameTime) << "no game time passes while the ad shows";
   Wait(3);

@@ -158,6 +158,7 @@ HouseAdScreen& BuildHouseAdScreen(SceneObject& root) {
   badge.rect.At(Anchor::kTopLeft, {38, -26}, {120, 52});
 
   PictureButton close = AddRoundButton(screen, Icons::Close(), Role::Neutral, 84);
+  close.button.object.name = "Close";
   close.button.rect.At(Anchor::kTopRight, {-22, -18}, {84, 84});
   close.button.onClick.Subscribe(ads, [&ads] { ads.Close(); });
   ads.closeButton = close.button;
