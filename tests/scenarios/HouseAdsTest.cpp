@@ -69,6 +69,32 @@ std::vector<std::string> CoveredByBanner(const HouseBanner& banner) {
   return covered;
 }
 
+/// What of the HUD that a finger or an eye needs touches a showing change of the money, as it floats under its figure.
+/// The money's own unseen touch areas, which reach down from the pills, do not count.
+std::vector<std::string> TouchingTheMoneyChanges() {
+  std::vector<std::pair<const SceneObject*, Rect>> changes;
+  std::vector<std::pair<std::string, Rect>> needed;
+  for (const Canvas* canvas : Canvas::Showing()) {
+    VisitShowing(*canvas, [&](SceneObject& object, const Placement& placement) {
+      const auto* label = object.Find<Label>();
+      if (object.name == "Change") {
+        if (label && !label->Text().empty()) changes.emplace_back(object.Parent(), placement.CanvasBounds());
+      } else if ((object.Find<Button>() && object.name != "More") || (label && !label->Text().empty())) {
+        needed.emplace_back(object.Path(), placement.CanvasBounds());
+      }
+    });
+  }
+  std::vector<std::string> touching;
+  if (changes.size() != 2) return {"the changes do not show"};
+  for (const auto& [pill, change] : changes) {
+    for (const auto& [path, bounds] : needed) {
+      if (path.starts_with(pill->Path())) continue;
+      if (!bounds.Intersection(change).IsEmpty()) touching.push_back(pill->name + " and " + path);
+    }
+  }
+  return touching;
+}
+
 TEST_F(HouseAdsTest, TheBannerInTheTopRightCornerCoversNoControlOrTextOfTheHudOnAnyScreenShape) {
   Wait(0.1);
   const UICanvases& hud = *Game().UICanvases;
@@ -85,6 +111,17 @@ TEST_F(HouseAdsTest, TheBannerInTheTopRightCornerCoversNoControlOrTextOfTheHudOn
     SetScreenSize({width, 720});
     Frames();
     Screenshot(fmt::format("banner-hud-{}", width));
+    EXPECT_THAT(CoveredByBanner(banner), IsEmpty()) << width;
+  }
+
+  // What is earned floats under the money, and the countdowns and the consumables make room for it.
+  for (const int width : {960, 1280, 1680}) {
+    SetScreenSize({width, 720});
+    PrefsManager::currency = PrefsManager::currency + 120;
+    PrefsManager::playerCash = PrefsManager::playerCash + 25;
+    Wait(0.8);
+    if (width == 960) Screenshot("banner-money-change");
+    EXPECT_THAT(TouchingTheMoneyChanges(), IsEmpty()) << width;
     EXPECT_THAT(CoveredByBanner(banner), IsEmpty()) << width;
   }
 }

@@ -24,6 +24,8 @@ struct Place {
   Vec2 size;
 
   UiRect& Put(UiRect& rect) const { return rect.At(anchor, offset, size); }
+  /// The same place, that much lower.
+  constexpr Place Lower(float by) const { return {anchor, {offset.x, offset.y - by}, size}; }
 };
 
 // Canvas orders. The money stays bright over the panels that leave it showing.
@@ -42,9 +44,13 @@ inline constexpr Place kSettings{Anchor::kTopRight, {-12, -10}, {76, 76}};
 /// From the bottom of a pill, to which it belongs.
 inline constexpr Place kMoneyChange{Anchor::kBottom, {14, -36}, {140, 36}};
 /// Where the money goes while a banner covers the top right corner: just under it, above the guard's countdown, and
-/// so clear of the top hint's lane.
+/// so clear of the top hint's lane. Its change then hangs over the pill's lower edge, and what lies below the cash
+/// moves down to make room for it.
 inline constexpr Place kTissuesAside{Anchor::kTopRight, {-296, -64}, kTissues.size};
 inline constexpr Place kCashAside{Anchor::kTopRight, {-96, -64}, kCash.size};
+inline constexpr Place kMoneyChangeAside{Anchor::kBottom, {14, -24}, kMoneyChange.size};
+inline constexpr float kBelowTheMoneyAside = 30;  ///< How far the countdowns move down meanwhile.
+inline constexpr float kConsumablesAside = 14;    ///< And the consumables, which stay clear of the climb button.
 
 // Down the left.
 inline constexpr Place kClock{Anchor::kTopLeft, {14, -14}, {250, 124}};

@@ -13,6 +13,16 @@ namespace {
 
 using namespace HudLayout;
 
+UIPositionSetter& AddSetter(TopBarManager& bar, UiRect& rect, const Place& place, const Place& aside) {
+  SceneObject& parent = *rect.object.Parent();
+  auto& setter = rect.object.Add<UIPositionSetter>();
+  setter.rectTransform = rect;
+  setter.rectPosRight = place.Put(UiRect::Of(parent.AddChild(rect.object.name + " place")));
+  setter.rectPosLeft = aside.Put(UiRect::Of(parent.AddChild(rect.object.name + " aside")));
+  bar.allUIPositionSetters.push_back(setter);
+  return setter;
+}
+
 struct MoneyPill {
   Caption amount;
   Label& change;
@@ -41,6 +51,8 @@ MoneyPill AddMoneyPill(TopBarManager& bar, std::string name, const Sprite& pictu
 
   Label& change = AddHeading(pill, "", 32);
   kMoneyChange.Put(change.rect).object.SetActive(false);
+  change.object.name = "Change";
+  AddSetter(bar, change.rect, kMoneyChange, kMoneyChangeAside);
 
   Button& more = AddMoreButton(pill, right.size);
 
@@ -61,6 +73,10 @@ Display& AddDisplay(SceneObject& hud) {
 }
 
 }  // namespace
+
+void MovesWithTheMoney(const UICanvases& canvases, UiRect& rect, const Place& place, const Place& aside) {
+  AddSetter(*canvases.topBarCanvas->Find<TopBarManager>(), rect, place, aside);
+}
 
 TopBar BuildTopBar(SceneObject& hud, UICanvases& canvases, ReferenceManager& registry) {
   auto& canvas = hud.AddChild("Top bar").Add<Canvas>(kTopBarOrder);

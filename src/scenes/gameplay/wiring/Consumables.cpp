@@ -16,6 +16,7 @@
 #include "prison/consumables/UseablesBtn.h"
 #include "scenes/gameplay/Layers.h"
 #include "scenes/gameplay/hud/HudLayout.h"
+#include "scenes/gameplay/hud/TopBar.h"
 
 namespace quillory {
 namespace {
@@ -72,7 +73,9 @@ void AddButtons(UseablesManager& manager, UICanvases& canvases, const std::array
   for (int index = 0; index < std::ssize(manager.allUseables); ++index) {
     const UseablesType type = manager.allUseables[index].thisUseable;
     const PictureButton button = AddSquareButton(canvas, pictures.at(index), Role::Neutral, 80);
-    HudLayout::kConsumables.at(index).Put(button.button.rect).object.name = "Use" + std::string(NameOf(type));
+    const HudLayout::Place& place = HudLayout::kConsumables.at(index);
+    place.Put(button.button.rect).object.name = "Use" + std::string(NameOf(type));
+    MovesWithTheMoney(canvases, button.button.rect, place, place.Lower(HudLayout::kConsumablesAside));
     button.picture.rect.At(Anchor::kTop, {0, -2}, {66, 66});
     Label& count = AddHeading(button.button.object, "0 / 0", 24);
     count.rect.At(Anchor::kBottom, {0, 2}, {76, 28});

@@ -12,6 +12,7 @@
 #include "prison/guard/GuardController.h"
 #include "prison/guard/GuardTimerUICanvas.h"
 #include "scenes/gameplay/hud/HudLayout.h"
+#include "scenes/gameplay/hud/TopBar.h"
 
 namespace quillory {
 namespace {
@@ -53,6 +54,11 @@ GuardTimerUICanvas& BuildGuardCountdown(UICanvases& canvases, int price) {
   Label& tag = AddHeading(plate.object, fmt::format("<sprite=1>{}", price), 24);
   tag.rect.Stretch();
   tag.style.wraps = false;
+  for (const auto& [rect, place] : {std::pair<UiRect*, Place>{&pill.rect, kGuardCountdown},
+                                    {&more.button.rect, kAddTimeButton},
+                                    {&tag.rect, kAddTimePrice}}) {
+    MovesWithTheMoney(canvases, *rect, place, place.Lower(kBelowTheMoneyAside));
+  }
   panel.SetActive(false);
   return countdown;
 }

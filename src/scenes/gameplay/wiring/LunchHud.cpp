@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "prison/lunch/LunchTimerUICanvas.h"
 #include "scenes/gameplay/hud/HudLayout.h"
+#include "scenes/gameplay/hud/TopBar.h"
 
 namespace quillory {
 namespace {
@@ -30,6 +31,7 @@ LunchTimerUICanvas& BuildLunchCountdown(UICanvases& canvases) {
 
   const Caption pill = AddPill(panel, Icons::LunchTray(), "00:00", kLunchCountdown.size.x);
   kLunchCountdown.Put(pill.rect).object.name = "Countdown";
+  MovesWithTheMoney(canvases, pill.rect, kLunchCountdown, kLunchCountdown.Lower(kBelowTheMoneyAside));
   pill.label.style.wraps = false;
   countdown.lunchTimerText = pill.label;
   panel.SetActive(false);
