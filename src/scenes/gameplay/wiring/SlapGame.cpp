@@ -77,6 +77,7 @@ Look PlayerLook() {
   Look look;
   look.hair = Hair::Short;
   look.clothes.sleeves = Sleeves::Rolled;
+  look.clothes.number = "101";  // As on the bench in the gym: the badge on his back is never blank.
   return look;
 }
 
@@ -121,9 +122,9 @@ void AddRagdoll(SlapGameManager& game, SceneObject& set, const Look& look) {
 
 void AddControls(SlapGameManager& game, SceneObject& set, MiniGameUIManager& ui) {
   AddGameHud(set, ui, "Slap in the green!");
-  // Just over the bar, clear of the slap button.
+  // Just over the bar and the needle's top as it sweeps, clear of the slap button.
   Label& advice = *set.FindChild("GameHud")->FindAllInChildren<Label>().back();
-  advice.rect.At(Anchor::kBottom, {0, 92}, {420, 50});
+  advice.rect.At(Anchor::kBottom, {0, 110}, {420, 50});
   auto& turns = advice.object.Add<TurnLine>();
   turns.game = game;
   turns.line = advice;
