@@ -48,6 +48,8 @@ MoneyPill AddMoneyPill(TopBarManager& bar, std::string name, const Sprite& pictu
   SceneObject& pill = right.Put(amount.rect).object;
   pill.name = std::move(name);
   amount.label.style.wraps = false;
+  // A long figure keeps clear of the plus over the pill's end.
+  amount.label.rect.Stretch({50, 0, 30, 0});
 
   Label& change = AddHeading(pill, "", 32);
   kMoneyChange.Put(change.rect).object.SetActive(false);
