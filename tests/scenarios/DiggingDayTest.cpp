@@ -310,7 +310,7 @@ TEST_F(DeepShaftTest, DugEarthHoldsHimWhereverHeWalksOrDrops) {
   const VoxelGrid& grid = Game().ItemManager->earth->Voxels();
   const Vec3 border = grid.PositionOf(Int3(16, 16 * 2, 16));
   FaceDownTheShaft();
-  DigUntil([&] { return Feet().y < border.y - 1.5f; });
+  DigUntil([&] { return Feet().y < border.y - 1.5f; }, 150);
   const Vec3 bottom = Feet();
   const float floor = bottom.y;
   const auto expectOnTheFloor = [&](const std::string& where) {
@@ -328,7 +328,7 @@ TEST_F(DeepShaftTest, DugEarthHoldsHimWhereverHeWalksOrDrops) {
   WalkAlong({bottom});
   for (const float yaw : {270.f, 0.f, 180.f, 35.f}) {
     int swings = 0;
-    TunnelUntil(yaw, [&] { return ++swings > 8; }, {20, -10});
+    TunnelUntil(yaw, [&] { return ++swings > 20; }, {20, -10});
     expectOnTheFloor("digging towards " + std::to_string(yaw));
     WalkAlong({bottom});
   }

@@ -130,7 +130,7 @@ class DiggingScenario : public virtual GameTest {
 
   /// Digs a passage ahead at each of the pitches in turn, and walks into it.
   void TunnelUntil(float yaw, const std::function<bool()>& done, std::vector<float> pitches = {45, 15, -10}) {
-    constexpr int kMostSwings = 60;
+    constexpr int kMostSwings = 150;
     for (size_t swings = 0; !done(); ++swings) {
       ASSERT_LT(swings, kMostSwings) << "at " << testing::PrintToString(Feet()) << ": " << Hint();
       if (PickUpInSight()) continue;

@@ -102,7 +102,10 @@ TEST_F(DirtTest, OneHandfulIsCarriedAcrossARestartAndFlushedOnce) {
 TEST_F(DirtTest, TheLastSwingThrowsDirtAndTheNextOpensTheOutOfEnergyPanel) {
   StartWithTool(6);
   PrefsManager::currentEnergy = 1;
-  for (const float y : {-3.f, -3.6f, -4.2f}) EventManager::DoOnThrowableCollision({0, y, 2.7f}, 1.3f);
+  // A chamber to stand in: each blast carves as much of its sphere as a swing does.
+  for (int blast = 0; blast < 4; ++blast) {
+    for (const float y : {-3.f, -3.6f, -4.2f}) EventManager::DoOnThrowableCollision({0, y, 2.7f}, 1.3f);
+  }
   Wait(0.3);
   PlaceAt({0, -4.2f, 2.6f}, 0, 30);
   Wait(1);

@@ -168,7 +168,7 @@ TEST_F(LootTest, WithAFullBackpackThePlayerDigsOnPastWhatHeFindsAndNoneOfItIsLos
   }
   Wait(3);
   Screenshot("loot-in-shaft");
-  EXPECT_LT(Feet().y, start - 3);
+  EXPECT_LT(Feet().y, start - 2) << "six finds are some 24 swings of the cup";
   EXPECT_THAT(Items().LyingItems(), SizeIs(6));
   for (const Ref<ItemObject>& item : Items().LyingItems()) {
     EXPECT_NEAR(Items().earth->DistanceAt(item->transform.Position()), 0.1f, 0.15f);  // One may lie on another.

@@ -238,7 +238,8 @@ TEST_F(VendingTest, DynamiteBlastsAHoleWhereItLandsInTheTunnel) {
       EXPECT_LT(Distance(point, blasts[0]), 1.1f) << testing::PrintToString(point);
     }
   }
-  EXPECT_GT(dugOut, 10);
+  // The blast carves as much of its sphere as a swing does of the tool's: a pocket the size of a few swings.
+  EXPECT_GT(dugOut, 5);
   Wait(3);
   LookAt(blasts[0]);
   Screenshot("dynamite-hole");

@@ -28,6 +28,9 @@ RuntimeDig& BuildDigging(SceneObject& root, ReferenceManager& registry, Terrain&
   dig.timeToAnim = 0.45f;
   dig.endDelay = 0.35f;
   dig.timeToDig = 0.15f;
+  // Each swing carves a fifth of its tool's hole: the cup goes down some 11 cm a swing and the jackhammer 30, so the
+  // drain is two hundred swings and more away, and every tool bought on the way is felt (docs/game/tuning.md).
+  dig.opacity = 0.2f;
   dig.strOutOfDigArea = "Can't Dig Here!";
   return dig;
 }
