@@ -17,6 +17,7 @@
 #include "scenarios/LunchScenario.h"
 #include "scenes/gameplay/tables/AgilityTable.h"
 #include "scenes/gameplay/tables/LootTable.h"
+#include "scenes/gameplay/tables/TradeTable.h"
 
 namespace quillory {
 namespace {
@@ -27,8 +28,10 @@ using testing::IsSupersetOf;
 constexpr Vec3 kInTheCell{-1, 0, 2};
 constexpr Vec3 kBeforeTheGuard{0.1f, 0, 0.9f};
 constexpr Vec3 kBeforeTheBoss{26.6f, 0, 2.9f};
-constexpr int kTissues = 140;  ///< With what the duck fetches, enough for the first level of each upgrade.
-constexpr float kCash = 25;    ///< Half an hour more before the guard comes, and one of each consumable.
+/// Enough for the first level of each upgrade and a refill at its dearest.
+constexpr int kTissues = kToolOffers[0].price + kMaxEnergyOffers[0].price + kBackpackOffers[0].price +
+                         kAgilityOffers[0].price + kRefillTiers.back().belowHalfPrice;
+constexpr float kCash = 25;  ///< Half an hour more before the guard comes, and one of each consumable.
 constexpr float kDuckWorth = 5;
 
 /// One day of the prison as a player spends it, from the morning in his cell to the next, through the HUD's buttons,

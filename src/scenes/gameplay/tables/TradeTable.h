@@ -5,8 +5,8 @@
 namespace quillory {
 
 // What the inmates ask in tissues, by the player's level of each upgrade: the entry at level n buys level n + 1.
-// A guard pays some 10 to 25 tissues for a backpack of shallow finds, two or three times a day, so the first
-// upgrades come after a day or two of selling and the last ones take many days.
+// A bar of energy dug near the top sells for some 30 tissues, and finds are worth ten times as much by the drain, so
+// each price here is a few minutes of digging at the depth where the chain asks for it: docs/game/tuning.md.
 
 struct UpgradeOffer {
   const char* name;
@@ -20,16 +20,16 @@ struct ToolOffer {
   int price;
 };
 inline constexpr std::array<ToolOffer, 10> kToolOffers{{
-    {"Faster than a cup. Barely.", 30},
-    {"A longer reach for the dirt.", 60},
-    {"Scoops up twice the dirt.", 100},
-    {"A real digging tool at last.", 160},
-    {"Wide, strong and easy to hide.", 240},
-    {"Moves earth like a pro.", 350},
-    {"Breaks up the hard rock.", 500},
-    {"Shiny, and digs like a dream.", 700},
-    {"Bores through anything.", 950},
-    {"The fastest way out. Loud!", 1300},
+    {"Faster than a cup. Barely.", 35},
+    {"A longer reach for the dirt.", 80},
+    {"Scoops up twice the dirt.", 130},
+    {"A real digging tool at last.", 200},
+    {"Wide, strong and easy to hide.", 290},
+    {"Moves earth like a pro.", 400},
+    {"Breaks up the hard rock.", 550},
+    {"Shiny, and digs like a dream.", 750},
+    {"Bores through anything.", 1000},
+    {"The fastest way out. Loud!", 1350},
 }};
 
 /// A full bar never runs out. Five tiers that go up with every refill bought, and then start again.
@@ -50,32 +50,32 @@ inline constexpr const char* kRefillAboveHalfInfo = "Tops your energy up.";
 
 /// The info is followed by the new maximum.
 inline constexpr std::array<UpgradeOffer, 7> kMaxEnergyOffers{{
-    {"Whey Scoop", "Max energy up to", 40},
-    {"Protein Tub", "Max energy up to", 80},
-    {"Mass Gainer", "Max energy up to", 140},
-    {"Muscle Mix", "Max energy up to", 220},
-    {"Power Blend", "Max energy up to", 320},
-    {"Titan Formula", "Max energy up to", 450},
-    {"Beast Mode", "Max energy up to", 600},
+    {"Whey Scoop", "Max energy up to", 50},
+    {"Protein Tub", "Max energy up to", 100},
+    {"Mass Gainer", "Max energy up to", 170},
+    {"Muscle Mix", "Max energy up to", 260},
+    {"Power Blend", "Max energy up to", 370},
+    {"Titan Formula", "Max energy up to", 500},
+    {"Beast Mode", "Max energy up to", 650},
 }};
 
 /// The info is followed by how many finds it holds.
 inline constexpr std::array<UpgradeOffer, 5> kBackpackOffers{{
-    {"School Bag", "Carries", 35},
-    {"Day Pack", "Carries", 75},
-    {"Hiking Pack", "Carries", 130},
-    {"Army Rucksack", "Carries", 210},
-    {"Expedition Pack", "Carries", 320},
+    {"School Bag", "Carries", 45},
+    {"Day Pack", "Carries", 95},
+    {"Hiking Pack", "Carries", 160},
+    {"Army Rucksack", "Carries", 250},
+    {"Expedition Pack", "Carries", 360},
 }};
 
 /// Shoes and ropes by turns.
 inline constexpr std::array<UpgradeOffer, 6> kAgilityOffers{{
-    {"Running Shoes", "Quicker on your feet.", 25},
-    {"Climbing Rope", "Climb out of the tunnel faster.", 55},
-    {"Spiked Trainers", "Quicker still on your feet.", 95},
-    {"Knotted Rope", "Climbs like a ladder.", 150},
-    {"Racing Flats", "Run like the wind.", 225},
-    {"Pro Climbing Rope", "Up the rope in a flash.", 320},
+    {"Running Shoes", "Quicker on your feet.", 35},
+    {"Climbing Rope", "Climb out of the tunnel faster.", 70},
+    {"Spiked Trainers", "Quicker still on your feet.", 120},
+    {"Knotted Rope", "Climbs like a ladder.", 180},
+    {"Racing Flats", "Run like the wind.", 260},
+    {"Pro Climbing Rope", "Up the rope in a flash.", 350},
 }};
 
 }  // namespace quillory
