@@ -6,7 +6,8 @@ namespace quillory {
 
 // The sizes of the player's cell that the merchant sells, in order; the first is the cell a game begins with. Each
 // moves the back wall out by a metre and gives respect, which takes that percent off the inmates' upgrades. The
-// prices are in cash, which comes from digging and trading: the first takes a day or two, the last many days.
+// prices are in cash, which comes from the coins that digging turns up and from trading: the first comes on the second
+// day, the second on the third, and the last two wait for the coins of the deep layers or for a longer game.
 
 struct CellSize {
   int price;
@@ -15,10 +16,10 @@ struct CellSize {
 };
 inline constexpr std::array<CellSize, 5> kCellSizes{{
     {0, 0, 0},
-    {150, 5, 1},
-    {350, 10, 2},
-    {650, 15, 3},
-    {1000, 20, 4},
+    {60, 5, 1},
+    {140, 10, 2},
+    {260, 15, 3},
+    {420, 20, 4},
 }};
 
 }  // namespace quillory
