@@ -2,6 +2,7 @@
 
 #include "core/panels/UICanvas.h"
 #include "engine/render/Camera.h"
+#include "prison/energy/EnergyManager.h"
 #include "prison/energy/OutOfEnergyCanvas.h"
 #include "prison/lunch/LunchManager.h"
 #include "prison/meals/ChefInteractable.h"
@@ -87,15 +88,20 @@ class Bot : public InmateScenario, public DiggingScenario {
   }
   /// The entry of the chain whose text the panel reads, counting from `from`; -1 for none.
   int ObjectiveRead(int from = 0) {
-    // "Dig down" begins "Dig down to the chest" too: the longest text that the panel begins with is the one shown.
     const std::string shown = ObjectiveShown();
-    int read = -1;
     for (int index = std::max(from, 0); index < static_cast<int>(kObjectiveChain.size()); ++index) {
-      const std::string_view text = kObjectiveChain[index].text;
-      if (shown.starts_with(text) && (read < 0 || text.size() > std::string_view(kObjectiveChain[read].text).size()))
-        read = index;
+      // The text alone, or followed by its count: "Dig down" must not be read in "Dig down to the chest".
+      const std::string text = kObjectiveChain[index].text;
+      if (shown == text || shown.starts_with(text + " :")) return index;
     }
-    return read;
+    return -1;
+  }
+  /// The entry of the chain that the panel reads, past the tutorial; the chain only goes forward, and two of its
+  /// entries read alike.
+  int Objective() {
+    const int index = ObjectiveRead(std::max(kTutorialSteps, reached));
+    if (index >= 0) reached = index;
+    return index;
   }
   /// The panel shows its tick, or has moved on.
   bool IsTicked(int index) { return Chain().tick->IsActive() || ObjectiveRead(index) != index; }
@@ -167,8 +173,7 @@ class Bot : public InmateScenario, public DiggingScenario {
       case 8: {
         PrisonerController& cook = Inmate(PrisonerUpgradeType::RefillEnergy);
         ASSERT_TRUE(WaitUntil([&] { return IsOffering(cook) && IsAt(cook, *cook.sellPosition); }, 30));
-        Buy(cook);
-        ++purchases;
+        BuyFrom(cook);
         break;
       }
       case 9:
@@ -266,7 +271,8 @@ class Bot : public InmateScenario, public DiggingScenario {
       if (Hud().outOfEnergyUICanvas->IsOpen()) {
         if (PrefsManager::playerCash >= 10 && Named("CashRefill").IsActive()) {
           Press("CashRefill");
-          ++purchases;
+          bought.push_back({PlayMinutes(), Clock(), "Energy refill", 10, "cash"});
+          Useful();
         } else {
           Press("OutOfEnergyPanel/Panel/Close");
         }
@@ -286,6 +292,12 @@ class Bot : public InmateScenario, public DiggingScenario {
           Wait(0.6);
           if (ok->object.IsActive()) Press(*ok);
         }
+        continue;
+      }
+      if (Button& close = The<Button>("WarehousePanel/Close"); CanPress(close)) {
+        Wait(1);
+        Press(close);
+        Wait(0.5);
         continue;
       }
       if (Hud().fadeCanvas->IsActive()) {
@@ -335,6 +347,7 @@ class Bot : public InmateScenario, public DiggingScenario {
     for (int trips = 0; Dirt().dirtInteractable->object.IsActive() && trips < 10; ++trips) {
       TakeAHandful();
       Flush();
+      Useful();
     }
     if (GameConstants::isCarpetOpen.Get()) UseTheCarpet();
     HideTheTool();
@@ -348,6 +361,7 @@ class Bot : public InmateScenario, public DiggingScenario {
       if (!CanTap()) break;
       TapAction();
       Wait(0.6);
+      Useful();
     }
   }
   bool HasTableItems() { return !Game().TableManager->allTableObjs.empty(); }
@@ -386,6 +400,7 @@ class Bot : public InmateScenario, public DiggingScenario {
           LookAt(*Patrol().guardInteractable);
           TapAction();
           ++sales;
+          Useful();
         }
       }
     }
@@ -396,7 +411,7 @@ class Bot : public InmateScenario, public DiggingScenario {
 
   /// What the objective panel asks him to buy, and from whom.
   std::optional<PrisonerUpgradeType> Wanted() {
-    const int index = ObjectiveRead(kTutorialSteps);
+    const int index = Objective();
     if (index < 0) return std::nullopt;
     switch (kObjectiveChain[index].kind) {
       case Objectives::Tool:
@@ -415,33 +430,42 @@ class Bot : public InmateScenario, public DiggingScenario {
     return seller.currentPurchaseAble && IsOffering(seller) &&
            seller.currentPurchaseAble->discountedPrice <= PrefsManager::currency;
   }
-  /// With the door open and time before the guard, he buys what the objective asks, then any upgrade he can pay for,
-  /// keeping the cook's refill in reserve.
+  /// Buys his offer and writes the purchase down.
+  void BuyFrom(PrisonerController& seller) {
+    const std::string what = seller.currentPurchaseAble->name;
+    const int price = Buy(seller);
+    bought.push_back({PlayMinutes(), Clock(), what, price, "tissues"});
+    std::cout << fmt::format("[bot] {:.1f} min, {}: bought {} for {} tissues\n", PlayMinutes(), Clock(), what, price);
+    Useful();
+  }
+  /// With the door open and time before the guard, he buys what the objective asks, then any upgrade he can pay for
+  /// and still keep the cook's refill in reserve, and a refill once he has spent half his energy.
   void GoShopping() {
     std::vector<PrisonerUpgradeType> list;
-    if (const auto wanted = Wanted()) list.push_back(*wanted);
+    const auto wanted = Wanted();
+    if (wanted) list.push_back(*wanted);
     for (const auto type : {PrisonerUpgradeType::Tool, PrisonerUpgradeType::BackpackCapacity,
                             PrisonerUpgradeType::MaxEnergy, PrisonerUpgradeType::Agility}) {
       if (std::ranges::find(list, type) == list.end()) list.push_back(type);
     }
-    bool bought = false;
+    PrisonerController& cook = Inmate(PrisonerUpgradeType::RefillEnergy);
+    const int reserve = cook.currentPurchaseAble ? cook.currentPurchaseAble->discountedPrice : 0;
+    bool shopped = false;
     for (const auto type : list) {
       PrisonerController& seller = Inmate(type);
       if (!CanAfford(seller) || Timer().remainingTime < HoursOf(25)) continue;
       if (!IsAt(seller, *seller.sellPosition, 0.5f)) continue;
-      Buy(seller);
-      std::cout << fmt::format("[bot] {:.1f} min: bought from {}\n", PlayMinutes(), seller.object.name);
-      ++purchases;
-      bought = true;
+      // What the chain asks for first; the rest only with the refill's price to spare.
+      if (type != wanted && PrefsManager::currency - seller.currentPurchaseAble->discountedPrice < reserve) continue;
+      BuyFrom(seller);
+      shopped = true;
     }
-    PrisonerController& cook = Inmate(PrisonerUpgradeType::RefillEnergy);
-    if (PrefsManager::currentEnergy < PrefsManager::maxEnergy * 0.3f && CanAfford(cook) &&
-        Timer().remainingTime > HoursOf(25)) {
-      Buy(cook);
-      ++purchases;
-      bought = true;
+    if (PrefsManager::currentEnergy < PrefsManager::maxEnergy * 0.5f && CanAfford(cook) &&
+        IsAt(cook, *cook.sellPosition, 0.5f) && Timer().remainingTime > HoursOf(25)) {
+      BuyFrom(cook);
+      shopped = true;
     }
-    if (bought) WalkTo(kInTheCell);
+    if (shopped) WalkTo(kInTheCell);
   }
 
   /// The hall is open: he walks to the counter for the cook's free tray, which gives him energy, and back home.
@@ -458,25 +482,183 @@ class Bot : public InmateScenario, public DiggingScenario {
     if (CanTap()) {
       TapAction();
       ++meals;
+      Useful();
     }
     Wait(0.7);
     WalkTo(kInTheCell);
   }
 
-  /// How deep the chain asks him to go, and what it sends him to dig out, if anything.
-  struct Goal {
-    float depth = 3;
-    const Interactable* target = nullptr;
-  };
-  Goal CurrentGoal() {
-    Goal goal{.depth = deepestAsked};
-    const int index = ObjectiveRead(kTutorialSteps);
-    if (index < 0) return goal;
-    const ObjectiveRow& row = kObjectiveChain[index];
-    if (row.kind == Objectives::Height) goal.depth = deepestAsked = std::max(deepestAsked, row.target + 0.3f);
-    if (row.kind == Objectives::TreasureBox) goal.target = Game().WarehouseManager->treasureBoxInteractable.Get();
-    if (index == static_cast<int>(kObjectiveChain.size()) - 1) goal.target = &The<LadderInteractable>();
-    return goal;
+  // Digging. The shaft goes straight down from the mouth; at the depth that the chain has asked for he widens its
+  // bottom into a pit for finds, which deepens it a little with every round, but never past the chest before the
+  // chest is out.
+
+  bool IsChestDone() { return Objective() > kTreasureBoxObjective; }
+  bool IsTheLast() { return Objective() == static_cast<int>(kObjectiveChain.size()) - 1; }
+  /// How deep the chain has asked him to go so far.
+  float DepthAsked() {
+    const int index = Objective();
+    if (index >= 0 && kObjectiveChain[index].kind == Objectives::Height) {
+      deepestAsked = std::max(deepestAsked, kObjectiveChain[index].target + 0.3f);
+    }
+    return deepestAsked;
+  }
+  /// The pit may go no deeper: down to the chest until it is out, then to just above the old drain's caves, which
+  /// only the last objective breaks into.
+  float DeepestPit() {
+    if (!IsChestDone()) return kObjectiveChain[kTreasureBoxObjective - 1].target + 0.3f;
+    return IsTheLast() ? 24.f : 20.f;
+  }
+  float Depth() { return -Feet().y; }
+
+  /// Stops digging for the bell, lunch, the night, no energy or a full backpack.
+  bool MustStop() {
+    if (Shows("Ad countdown")) ClearTheScreen();
+    return IsGuardDue() || PrefsManager::IsTired() || !GameConstants::isDayActive ||
+           (IsLunch() && Game().LunchManager->isLunchTimerActive()) || Hud().outOfEnergyUICanvas->IsOpen() ||
+           IsBackpackFull();
+  }
+
+  /// An ad break may begin at any moment; he closes it first.
+  void CloseWhatCameUp() {
+    auto* screen = Scene::Current().FindFirst<HouseAdScreen>();
+    if (Shows("Ad countdown") || (screen && screen->IsShowing())) ClearTheScreen();
+  }
+  /// Takes what lies under the crosshair, if anything; says whether he tried.
+  bool TakeInSight() {
+    CloseWhatCameUp();
+    if (Crosshair().empty() || !CanTap()) return false;
+    TapAction();
+    Wait(0.2);
+    if (Hint().starts_with("Picked Up Item")) Useful();
+    return true;
+  }
+  /// One press of the button; says whether a swing landed, which the energy bar shows at once.
+  bool SwingLands() {
+    CloseWhatCameUp();
+    if (!CanDig()) return false;
+    const float before = PrefsManager::currentEnergy;
+    HoldAction(0.2);
+    const bool landed = WaitUntil([&] { return PrefsManager::currentEnergy < before; }, 1.2);
+    if (!landed) return false;
+    ++swings;
+    Useful();
+    Wait(0.55);
+    return true;
+  }
+  bool IsTooFar() { return Hint() == "Can't Dig! Too Far."; }
+
+  /// Looks at each find that lies about within a few metres and takes it, if it is in sight.
+  void GatherFinds() {
+    for (int round = 0; round < 12 && !IsBackpackFull(); ++round) {
+      bool took = false;
+      for (const auto& [index, place] : LyingItems()) {
+        if (Distance(place, Feet()) > 3.5f) continue;
+        try {
+          LookAt(place);
+        } catch (const std::runtime_error&) {
+          continue;
+        }
+        if (TakeInSight()) {
+          took = true;
+          break;
+        }
+      }
+      if (!took) return;
+    }
+  }
+
+  /// Straight down where he stands until `depth`.
+  void DigDown(float depth) {
+    for (int refused = 0, tries = 0; Depth() < depth && tries < 80 && refused < 8; ++tries) {
+      if (MustStop()) return;
+      Face(180.f + 40.f * static_cast<float>(refused % 3 - 1) * static_cast<float>(refused > 0), 85);
+      if (TakeInSight()) continue;
+      if (!SwingLands()) {
+        ++refused;
+        if (IsTooFar()) WalkAhead(0.3);
+      }
+    }
+    GatherFinds();
+  }
+
+  /// Widens the pit round him: a swing at each side, and one at its floor when it may go deeper.
+  void WidenThePit() {
+    const Vec3 hub = Feet();
+    const bool deeper = Depth() < DeepestPit() - 0.5f;
+    const float turn = 22.5f * static_cast<float>(pitRounds++ % 4);
+    for (int side = 0; side < 8; ++side) {
+      if (MustStop()) break;
+      const float yaw = turn + 45.f * static_cast<float>(side);
+      Face(yaw, deeper ? 62.f : 35.f);
+      if (TakeInSight()) continue;
+      if (SwingLands()) continue;
+      if (IsTooFar()) {
+        // The wall has gone back out of reach: up to it, and back to the middle afterwards.
+        WalkAhead(0.5);
+        Face(yaw, 35);
+        if (!TakeInSight()) (void)SwingLands();
+        WalkAlong({Vec3(hub.x, Feet().y, hub.z)});
+      }
+    }
+    if (deeper && !MustStop()) {
+      Face(180, 85);
+      if (!TakeInSight()) (void)SwingLands();
+    }
+    GatherFinds();
+  }
+
+  /// The chest lies beside the shaft with its lock towards it. He digs round its side to the earth behind it, which
+  /// frees it, and opens it from the shaft.
+  void DigOutTheChest() {
+    TreasureBoxInteractable& chest = *Game().WarehouseManager->treasureBoxInteractable;
+    const Vec3 box = chest.transform.Position();
+    if (Depth() < -box.y - 0.1f) return DigDown(-box.y + 0.05f);
+    const Vec3 hub = route.empty() ? Feet() : route.back();
+    auto free = [&] {
+      try {
+        LookAt(chest.object);
+      } catch (const std::runtime_error&) {
+        return false;
+      }
+      return CanTap() && chest.isUnearthed;
+    };
+    if (!free()) {
+      // Round its side, then at the earth behind its back.
+      const Vec3 side = Vec3(box.x + 1.f, Feet().y, box.z + 0.2f);
+      for (int tries = 0; tries < 12 && Distance(Flat(Feet()), Flat(side)) > 0.35f && !MustStop(); ++tries) {
+        Face(YawTo(Feet(), side), std::array{45.f, 15.f, -10.f}[tries % 3]);
+        if (TakeInSight()) continue;
+        if (!SwingLands() || tries % 3 == 2) WalkAlong({side});
+      }
+      for (const Vec3& behind :
+           {box + Vec3(0.1f, 0, 0.75f), box + Vec3(-0.2f, 0.1f, 0.9f), box + Vec3(0.3f, -0.1f, 0.6f)}) {
+        if (MustStop() || chest.isUnearthed) break;
+        LookAt(behind);
+        if (!TakeInSight()) (void)SwingLands();
+      }
+      Wait(1.1);  // It asks every second.
+      WalkAlong({hub});
+    }
+    if (free()) {
+      std::cout << fmt::format("[bot] {:.1f} min: opens the chest\n", PlayMinutes());
+      TapAction();
+      Useful();
+      (void)WaitUntil([&] { return CanPress(The<Button>("WarehousePanel/Close")); }, 10);
+      ClearTheScreen();
+    }
+  }
+
+  /// The last objective: down into the old drain, and up its ladder.
+  void Escape() {
+    if (Depth() < 23.2f) return DigDown(23.4f);
+    LadderInteractable& ladder = The<LadderInteractable>();
+    const Vec3 foot = ladder.transform.Position();
+    WalkAlong({Vec3(foot.x, Feet().y, foot.z - 1.5f)});
+    WalkAlong({Vec3(foot.x, Feet().y, foot.z - 0.6f)});
+    LookAt(ladder);
+    TapAction();
+    Useful();
+    Wait(1);
   }
 
   /// Down the shaft and along the tunnel to where he last dug.
@@ -487,77 +669,93 @@ class Bot : public InmateScenario, public DiggingScenario {
       WalkAlong({corner});
       (void)WaitUntil([&] { return Feet().y < corner.y + 0.3f; }, 5);
     }
+    Useful();
   }
   /// Back along the tunnel to the shaft, and up the rope.
   void GoUp() {
     for (auto corner = route.rbegin(); corner != route.rend(); ++corner) {
-      if (Distance(Feet(), *corner) > 0.4f) WalkAlong({*corner});
+      // Only along the level where he stands: the shaft above is the rope's.
+      if (Distance(Flat(Feet()), Flat(*corner)) > 0.4f && std::abs(Feet().y - corner->y) < 0.6f) WalkAlong({*corner});
     }
     ClimbUp();
   }
-  /// The route's last corner is where he stands, once he changes from digging down to digging along or back.
-  void MarkTheTurn() {
-    if (route.empty() || Distance(route.back(), Feet()) > 0.3f) route.push_back(Feet());
+  /// The bottom of the shaft is where he stands, once it has gone deeper.
+  void MarkTheBottom() {
+    if (route.empty() || Feet().y < route.back().y - 0.3f || Distance(Flat(route.back()), Flat(Feet())) > 0.6f) {
+      route.push_back(Feet());
+    }
   }
 
   static float YawTo(Vec3 from, Vec3 to) { return glm::degrees(std::atan2(to.x - from.x, to.z - from.z)); }
 
-  /// Digs where the chain sends him, and picks up what turns up, until the bell, a full backpack or no energy: down
-  /// to the depth asked, then towards what it asks him to dig out, and else along a gallery for finds.
+  /// Digs where the chain sends him, and picks up what turns up, until the bell, a full backpack or no energy.
   void DigABit() {
     TakeTheTool();
     if (!GameConstants::isCarpetOpen.Get()) UseTheCarpet();
     if (!IsUnderground()) GoDown();
-    int refused = 0;
-    bool wasDown = false;
-    for (int tries = 0; tries < 25; ++tries) {
-      if (Shows("Ad countdown")) ClearTheScreen();
-      if (IsGuardDue() || PrefsManager::IsTired() || !GameConstants::isDayActive) break;
-      if (IsLunch() && Game().LunchManager->isLunchTimerActive()) break;
-      if (Hud().outOfEnergyUICanvas->IsOpen()) break;
-      const Goal goal = CurrentGoal();
-      if (goal.target && goal.target->object.IsActive() && Distance(Feet(), goal.target->transform.Position()) < 2.2f) {
-        // In reach: he takes the chest or the ladder.
-        try {
-          LookAt(*goal.target);
-          if (CanTap()) {
-            TapAction();
-            Wait(1.5);
-            if (goal.target == &The<LadderInteractable>()) return;
-            continue;
-          }
-        } catch (const std::runtime_error&) {
-        }
+    for (int rounds = 0; rounds < 6 && !MustStop() && !IsEscaped(); ++rounds) {
+      const int index = Objective();
+      if (index == kTreasureBoxObjective && Game().WarehouseManager->treasureBoxInteractable->object.IsActive()) {
+        DigOutTheChest();
+      } else if (IsTheLast()) {
+        Escape();
+      } else if (Depth() < DepthAsked() - 0.2f) {
+        DigDown(std::min(DepthAsked(), DeepestPit()));
+      } else {
+        WidenThePit();
       }
-      const bool down = -Feet().y < goal.depth && (!goal.target || Feet().y > goal.target->transform.Position().y);
-      if (down != wasDown && tries > 0) MarkTheTurn();
-      wasDown = down;
-      // Towards a target in a tunnel; else, at the depth asked, he widens the bottom of the shaft into a room.
-      const float yaw = goal.target ? YawTo(Feet(), goal.target->transform.Position())
-                                    : 90.f * static_cast<float>(tries % 4) + 45.f * static_cast<float>(tries / 4 % 2);
-      const float pitch = down ? 85.f : goal.target ? std::array{45.f, 15.f, -10.f}[tries % 3] : 35.f;
-      Face(down ? 180.f : yaw, pitch);
-      if (PickUpInSight()) {
-        if (IsBackpackFull()) break;
-        continue;
-      }
-      if (!CanDig()) {
-        Face((down ? 180.f : yaw) + 25.f * static_cast<float>(refused % 3 - 1), pitch);
-        if (!CanDig() && ++refused > 3) break;
-        if (!CanDig()) continue;
-      }
-      Swing();
-      ++swings;
-      if (!down && goal.target && tries % 3 == 2) WalkAhead(0.3);
+      MarkTheBottom();
     }
-    MarkTheTurn();
-    if (IsBackpackFull() || refused > 3) {
+    if (std::getenv("QUILLORY_BOT_TRACE")) {
+      std::cout << fmt::format(
+          "[bot] {:.1f} min: stops digging at {:.1f} m with {} swings, the hint reading \"{}\"; bell {}, tired {}, "
+          "full {}\n",
+          PlayMinutes(), Depth(), swings, Hint(), IsGuardDue(), PrefsManager::IsTired(), IsBackpackFull());
+    }
+    if (IsBackpackFull()) {
       TidyUp();
       if (Patrol().guardState == GuardState::NormalRound) LayOutTheFinds();
     }
   }
 
   double PlayMinutes() { return Time::UnscaledNow() / 60; }
+
+  /// Something useful was done: a swing, a find, a purchase, a sale, a meal or a walk to a goal.
+  void Useful() {
+    const double now = PlayMinutes();
+    if (now - lastUseful > longestIdle) {
+      longestIdle = now - lastUseful;
+      longestIdleEnd = now;
+    }
+    lastUseful = now;
+  }
+
+  /// The plate is filled every morning.
+  bool EatsThePlate() {
+    DishInteractable& dish = The<DishInteractable>();
+    if (!dish.object.IsActive() || PrefsManager::currentEnergy > PrefsManager::maxEnergy - 20) return false;
+    TidyUp();
+    WalkUpTo(Named("PlayerCell/Plate"));
+    LookAt(dish);
+    if (!CanTap()) return false;
+    TapAction();
+    Wait(0.5);
+    ++meals;
+    Useful();
+    return true;
+  }
+  /// Out of energy, he pays cash for a refill on the panel that a swing opens.
+  bool RefillsForCash() {
+    if (PrefsManager::playerCash < Game().EnergyManager->restoreEnergyPrice) return false;
+    TakeTheTool();
+    if (!GameConstants::isCarpetOpen.Get()) UseTheCarpet();
+    if (!IsUnderground()) GoDown();
+    Face(180, 85);
+    if (CanDig()) HoldAction(0.2);
+    if (!WaitUntil([&] { return Hud().outOfEnergyUICanvas->IsOpen(); }, 1)) return false;
+    ClearTheScreen();
+    return !PrefsManager::IsTired();
+  }
 
   /// One decision, by what the HUD and the scene show.
   void Act() {
@@ -571,6 +769,7 @@ class Bot : public InmateScenario, public DiggingScenario {
         Press(*Hud().sleepBttn);
         ++nights;
         (void)WaitUntil([&] { return !Hud().fadeCanvas->IsActive(); }, 15);
+        Useful();
       } else {
         Wait(2);
       }
@@ -584,21 +783,25 @@ class Bot : public InmateScenario, public DiggingScenario {
       TidyUp();
       WalkTo(kInTheCell);
       Wait(5);
-      idleSeconds += 5;
       return;
     }
     if (IsGuardDue()) return MeetTheGuard();
     if (IsDoorOpen() && !IsUnderground() && !GameConstants::isCarpetOpen.Get()) GoShopping();
+    if (EatsThePlate()) return;
     if (PrefsManager::IsTired()) {
       TidyUp();
-      // Nothing to dig with: he calls the guard to sell what he has, or waits.
-      if (HasTableItems() || CountOf(Backpack()) > 0) {
+      if (IsDoorOpen()) GoShopping();
+      if (!PrefsManager::IsTired() || RefillsForCash()) return;
+      TidyUp();
+      // Nothing to dig with: he calls the guard to sell what he has, or waits for the door to open.
+      if (!IsDoorOpen() && Patrol().guardState == GuardState::NormalRound &&
+          CountOf(Backpack()) + Game().TableManager->allTableObjs.size() > 0) {
         LayOutTheFinds();
         KnockForTheGuard();
         MeetTheGuard();
       } else {
+        WalkTo(kInTheCell);
         Wait(5);
-        idleSeconds += 5;
       }
       return;
     }
@@ -608,6 +811,9 @@ class Bot : public InmateScenario, public DiggingScenario {
   /// Plays on until the escape, or until `minutes` of play have passed.
   void PlayOn(double minutes) {
     int lastObjective = -1;
+    // The spells count from the end of the tutorial, whose intro and guided steps have waits of their own.
+    lastUseful = PlayMinutes();
+    longestIdle = 0;
     while (!IsEscaped() && PlayMinutes() < minutes) {
       try {
         Act();
@@ -620,35 +826,48 @@ class Bot : public InmateScenario, public DiggingScenario {
         lastTrace = PlayMinutes();
         std::cout << fmt::format(
             "[bot] {:.1f} min {:.2f} h: at {:.1f} {:.1f} {:.1f}, energy {}, backpack {}, table {}, guard {} "
-            "in {:.0f} min, door {}, tool {}, carpet {}\n",
+            "in {:.0f} min, door {}, tool {}, carpet {}, {} tissues, ${}\n",
             PlayMinutes(), Game().DayManager->timeOfDay, Feet().x, Feet().y, Feet().z, Energy(), Backpack(),
             Game().TableManager->allTableObjs.size(), static_cast<int>(Patrol().guardState), Timer().remainingTime * 60,
-            IsDoorOpen(), GameConstants::IsToolInHand(), GameConstants::isCarpetOpen.Get());
+            IsDoorOpen(), GameConstants::IsToolInHand(), GameConstants::isCarpetOpen.Get(),
+            PrefsManager::currency.Get(), PrefsManager::playerCash.Get());
       }
-      const int objective = ObjectiveRead(kTutorialSteps);
+      const int objective = Objective();
       if (objective != lastObjective) {
         std::cout << fmt::format("[bot] {:.1f} min, day {}, {} swings, {} purchases, {} tissues: {}\n", PlayMinutes(),
-                                 PrefsManager::currentDay.Get(), swings, purchases, PrefsManager::currency.Get(),
+                                 PrefsManager::currentDay.Get(), swings, bought.size(), PrefsManager::currency.Get(),
                                  ObjectiveShown());
         lastObjective = objective;
       }
     }
+    Useful();
   }
 
+  struct Purchase {
+    double minute;      ///< Of play.
+    std::string clock;  ///< The day and the time, as the HUD shows them.
+    std::string what;
+    int price;
+    std::string money;
+  };
   std::vector<Vec3> route;  ///< From the mouth of the hole: where the tunnel turns.
   float deepestAsked = 3;
   int mealDay = 0;
   int meals = 0;
   double lastTrace = 0;
   int swings = 0;
-  int purchases = 0;
   int adsClosed = 0;
   int arrests = 0;
   int nights = 0;
   int sales = 0;
   int hiccups = 0;
   int tissuesEarned = 0;
-  double idleSeconds = 0;
+  std::vector<Purchase> bought;
+  int reached = 0;
+  double lastUseful = 0;
+  double longestIdle = 0;
+  double longestIdleEnd = 0;
+  int pitRounds = 0;
 };
 
 TEST_F(Bot, PlaysANewInstallThroughTheSplashTheIntroAndTheWholeTutorial) {
@@ -657,28 +876,40 @@ TEST_F(Bot, PlaysANewInstallThroughTheSplashTheIntroAndTheWholeTutorial) {
   EXPECT_EQ(PrefsManager::tutorialCompleted.Get(), 1);
   Screenshot("bot-after-tutorial");
   std::cout << fmt::format("[bot] tutorial done after {:.1f} min of play, {} purchases, {} ads closed\n",
-                           Time::Now() / 60, purchases, adsClosed);
+                           Time::Now() / 60, bought.size(), adsClosed);
 }
 
-}  // namespace
-}  // namespace quillory
-
-namespace quillory {
-namespace {
-
-TEST_F(Bot, PlaysTheObjectiveChainOnFromTheTutorial) {
+TEST_F(Bot, PlaysANewInstallThroughTheObjectiveChainToTheEscape) {
   PlayTheTutorial();
-  PlayOn(120);
+  PlayOn(240);
   Screenshot("bot-end");
+  // A round of the guard's, from one normal visit to the next, in minutes of play.
+  const double round = Timer().guardReturnTime * Game().DayManager->dayDuration / 24 / 60;
   std::cout << fmt::format(
-      "[bot] {} after {:.1f} min of play: day {}, {} swings, {} purchases, {} sales, {} arrests, {} nights, {} meals, "
-      "{} ads "
-      "closed, {} hiccups, {:.0f} s idle\n",
-      IsEscaped() ? "escaped" : "stopped", PlayMinutes(), PrefsManager::currentDay.Get(), swings, purchases, sales,
-      arrests, nights, meals, adsClosed, hiccups, idleSeconds);
-  // How far he gets for now: past the first upgrades to the first big sale, having bought upgrades on the way.
-  EXPECT_GE(ObjectiveRead(kTutorialSteps), kTutorialSteps + 4) << ObjectiveShown();
-  EXPECT_GE(purchases, 5);
+      "[bot] {} after {:.1f} min of play, on day {}: {} swings, {} purchases, {} sales, {} arrests, {} nights, {} "
+      "meals, {} ads closed, {} hiccups; the longest spell with nothing useful to do was {:.1f} min, up to minute "
+      "{:.1f}, against a guard's round of {:.1f} min\n",
+      IsEscaped() ? "escaped" : "stopped", PlayMinutes(), PrefsManager::currentDay.Get(), swings, bought.size(), sales,
+      arrests, nights, meals, adsClosed, hiccups, longestIdle, longestIdleEnd, round);
+  std::string purchases;
+  for (const Purchase& purchase : bought) {
+    std::cout << fmt::format("[bot]   {:5.1f} min, {}: {} for {} {}\n", purchase.minute, purchase.clock, purchase.what,
+                             purchase.price, purchase.money);
+    purchases += fmt::format("{}{:.1f} min {} {} {}", purchases.empty() ? "" : "; ", purchase.minute, purchase.what,
+                             purchase.price, purchase.money);
+  }
+  RecordProperty("escaped", IsEscaped() ? 1 : 0);
+  RecordProperty("minutesOfPlay", fmt::format("{:.1f}", PlayMinutes()));
+  RecordProperty("gameDays", PrefsManager::currentDay.Get());
+  RecordProperty("swings", swings);
+  RecordProperty("purchases", static_cast<int>(bought.size()));
+  RecordProperty("purchaseList", purchases);
+  RecordProperty("sales", sales);
+  RecordProperty("arrests", arrests);
+  RecordProperty("adsClosed", adsClosed);
+  RecordProperty("longestIdleMinutes", fmt::format("{:.1f}", longestIdle));
+  RecordProperty("guardRoundMinutes", fmt::format("{:.1f}", round));
+  ASSERT_TRUE(IsEscaped()) << "stopped at " << ObjectiveShown();
 }
 
 }  // namespace
