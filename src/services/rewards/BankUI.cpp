@@ -30,7 +30,7 @@ void SetShown(SceneObject& panel, bool shown) {
 bool BankUI::IsOpen() const { return mainPanel->IsActiveSelf(); }
 
 void BankUI::Open() {
-  // A lunch game leaves the money bar in sight, but its own panels hold the screen and the interaction ray.
+  // While a lunch game is played its own panels hold the screen and the interaction ray.
   if (IsOpen() || GameConstants::isPlayingMiniGame) return;
   Registry().UICanvases->VibrateAndSoundBttn(true);
   Registry().InteractionManager->ResetAndOffRaycast();
