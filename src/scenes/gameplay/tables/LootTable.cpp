@@ -74,6 +74,9 @@ std::span<const LootEntry> LootCatalogue() { return kCatalogue; }
 
 std::vector<LootLayer> LootLayers() {
   return {
+      // Just under the floor lies junk alone, so that the first thing a new player digs up goes in his backpack
+      // and onto his table, as the tutorial asks, and never into his cash.
+      Stratum(0.2f, {BottleCap, Bone, AppleCore, Sock}),
       Stratum(0.5f, {Coin, Coin, BottleCap, Bone, AppleCore, Sock, FishBones, RustyCan}),
       Stratum(1.5f, {Coin, Coin, AppleCore, Sock, FishBones, RustyCan, OldSpoon, Boot}),
       Stratum(2.5f, {Coin, Coin, FishBones, RustyCan, OldSpoon, Boot, RubberDuck, Dentures}),
