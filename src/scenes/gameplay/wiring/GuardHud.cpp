@@ -56,7 +56,7 @@ GuardTimerUICanvas& BuildGuardCountdown(UICanvases& canvases, int price) {
   tag.style.wraps = false;
   for (const auto& [rect, place] : {std::pair<UiRect*, Place>{&pill.rect, kGuardCountdown},
                                     {&more.button.rect, kAddTimeButton},
-                                    {&tag.rect, kAddTimePrice}}) {
+                                    {&plate.rect, kAddTimePrice}}) {
     MovesWithTheMoney(canvases, *rect, place, place.Lower(kBelowTheMoneyAside));
   }
   panel.SetActive(false);
