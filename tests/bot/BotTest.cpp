@@ -308,6 +308,37 @@ class Bot : public InmateScenario, public DiggingScenario {
     }
   }
 
+  /// The action button, once any ad that has come up is closed.
+  void TapNow() {
+    CloseWhatCameUp();
+    TapAction();
+  }
+  void UseIt(const Interactable& point) {
+    CloseWhatCameUp();
+    LookAt(point);
+    TapNow();
+  }
+  void Bed() {
+    WalkUpTo(Game().BedInteractable->object);
+    UseIt(*Game().BedInteractable);
+    Wait(0.8);
+  }
+  void Carpet() {
+    WalkTo(beforeTheHole);
+    UseIt(*Game().CarpetInteractable);
+    Wait(1.2);
+  }
+  void Handful() {
+    WalkTo(byThePile);
+    UseIt(*Dirt().dirtInteractable);
+  }
+  void FlushIt() {
+    WalkAlong({frontRight, right, backRight});
+    UseIt(The<ToiletInteractable>());
+    Wait(1);
+    WalkAlong({backRight, right, frontRight});
+  }
+
   /// Holds the climb button until he stands on the cell's floor, turning to free himself where the shaft wanders.
   void ClimbUp() {
     constexpr int kThumb = 1;
@@ -334,22 +365,22 @@ class Bot : public InmateScenario, public DiggingScenario {
 
   void TakeTheTool() {
     if (GameConstants::IsToolInHand()) return;
-    UseTheBed();
+    Bed();
   }
   void HideTheTool() {
     if (!GameConstants::IsToolInHand()) return;
-    UseTheBed();
+    Bed();
   }
   /// Out of the hole, the dirt down the toilet, the carpet over the hole and the tool under the bed.
   void TidyUp() {
     if (IsUnderground()) GoUp();
     LeaveTheToiletCorner();
     for (int trips = 0; Dirt().dirtInteractable->object.IsActive() && trips < 10; ++trips) {
-      TakeAHandful();
-      Flush();
+      Handful();
+      FlushIt();
       Useful();
     }
-    if (GameConstants::isCarpetOpen.Get()) UseTheCarpet();
+    if (GameConstants::isCarpetOpen.Get()) Carpet();
     HideTheTool();
   }
   /// Lays what the backpack holds on the table, for the guard's next round to buy.
@@ -359,7 +390,7 @@ class Bot : public InmateScenario, public DiggingScenario {
     LookAt(The<TableInteractable>());
     for (int laid = 0; CountOf(Backpack()) > 0 && laid < 20; ++laid) {
       if (!CanTap()) break;
-      TapAction();
+      TapNow();
       Wait(0.6);
       Useful();
     }
@@ -388,7 +419,7 @@ class Bot : public InmateScenario, public DiggingScenario {
     }
     LookAt(*Patrol().guardInteractable);
     if (CanTap()) {
-      TapAction();
+      TapNow();
       NegotiateCanvas& haggling = *Hud().negotiateUICanvas;
       if (WaitUntil([&] { return haggling.IsOpen(); }, 6)) {
         Wait(0.6);
@@ -398,7 +429,7 @@ class Bot : public InmateScenario, public DiggingScenario {
         if (Patrol().tissueBoxes->IsActive()) {
           WalkTo(kBeforeTheGuard);
           LookAt(*Patrol().guardInteractable);
-          TapAction();
+          TapNow();
           ++sales;
           Useful();
         }
@@ -477,10 +508,10 @@ class Bot : public InmateScenario, public DiggingScenario {
     LookAt(chef);
     Wait(0.3);
     if (!CanTap()) return WalkTo(kInTheCell);
-    TapAction();
+    TapNow();
     Wait(3.3);
     if (CanTap()) {
-      TapAction();
+      TapNow();
       ++meals;
       Useful();
     }
@@ -527,7 +558,7 @@ class Bot : public InmateScenario, public DiggingScenario {
   bool TakeInSight() {
     CloseWhatCameUp();
     if (Crosshair().empty() || !CanTap()) return false;
-    TapAction();
+    TapNow();
     Wait(0.2);
     if (Hint().starts_with("Picked Up Item")) Useful();
     return true;
@@ -641,7 +672,7 @@ class Bot : public InmateScenario, public DiggingScenario {
     }
     if (free()) {
       std::cout << fmt::format("[bot] {:.1f} min: opens the chest\n", PlayMinutes());
-      TapAction();
+      TapNow();
       Useful();
       (void)WaitUntil([&] { return CanPress(The<Button>("WarehousePanel/Close")); }, 10);
       ClearTheScreen();
@@ -656,7 +687,7 @@ class Bot : public InmateScenario, public DiggingScenario {
     WalkAlong({Vec3(foot.x, Feet().y, foot.z - 1.5f)});
     WalkAlong({Vec3(foot.x, Feet().y, foot.z - 0.6f)});
     LookAt(ladder);
-    TapAction();
+    TapNow();
     Useful();
     Wait(1);
   }
@@ -666,6 +697,8 @@ class Bot : public InmateScenario, public DiggingScenario {
     WalkTo(beforeTheHole);
     StepIntoTheHole();
     for (const Vec3& corner : route) {
+      // A wide shaft may drop him past a corner at once.
+      if (Feet().y < corner.y - 0.6f) continue;
       WalkAlong({corner});
       (void)WaitUntil([&] { return Feet().y < corner.y + 0.3f; }, 5);
     }
@@ -691,7 +724,7 @@ class Bot : public InmateScenario, public DiggingScenario {
   /// Digs where the chain sends him, and picks up what turns up, until the bell, a full backpack or no energy.
   void DigABit() {
     TakeTheTool();
-    if (!GameConstants::isCarpetOpen.Get()) UseTheCarpet();
+    if (!GameConstants::isCarpetOpen.Get()) Carpet();
     if (!IsUnderground()) GoDown();
     for (int rounds = 0; rounds < 6 && !MustStop() && !IsEscaped(); ++rounds) {
       const int index = Objective();
@@ -738,7 +771,7 @@ class Bot : public InmateScenario, public DiggingScenario {
     WalkUpTo(Named("PlayerCell/Plate"));
     LookAt(dish);
     if (!CanTap()) return false;
-    TapAction();
+    TapNow();
     Wait(0.5);
     ++meals;
     Useful();
@@ -748,9 +781,10 @@ class Bot : public InmateScenario, public DiggingScenario {
   bool RefillsForCash() {
     if (PrefsManager::playerCash < Game().EnergyManager->restoreEnergyPrice) return false;
     TakeTheTool();
-    if (!GameConstants::isCarpetOpen.Get()) UseTheCarpet();
+    if (!GameConstants::isCarpetOpen.Get()) Carpet();
     if (!IsUnderground()) GoDown();
     Face(180, 85);
+    CloseWhatCameUp();
     if (CanDig()) HoldAction(0.2);
     if (!WaitUntil([&] { return Hud().outOfEnergyUICanvas->IsOpen(); }, 1)) return false;
     ClearTheScreen();
