@@ -281,6 +281,9 @@ class Bot : public InmateScenario, public DiggingScenario {
       }
       if (Hud().caughtUICanvas->IsOpen()) {
         ++arrests;
+        std::cout << fmt::format("[bot] {:.1f} min, {}: caught at {}: {}\n", PlayMinutes(), Clock(),
+                                 testing::PrintToString(Feet()), Hud().caughtUICanvas->caughtReasonTxt->Text());
+        Wait(1);
         Press(*Hud().caughtUICanvas->closeBtn);
         Wait(1);
         route.clear();
@@ -501,10 +504,12 @@ class Bot : public InmateScenario, public DiggingScenario {
 
   /// The hall is open: he walks to the counter for the cook's free tray, which gives him energy, and back home.
   void HaveLunch() {
-    mealDay = PrefsManager::currentDay.Get();
     TidyUp();
     ChefInteractable& chef = The<ChefInteractable>("Chef");
+    // Until his cell is unlocked there is no way to the hall, and he tries again.
     WalkTo(Named("LunchHall/DinerSpot").transform.Position());
+    mealDay = PrefsManager::currentDay.Get();
+    Useful();
     LookAt(chef);
     Wait(0.3);
     if (!CanTap()) return WalkTo(kInTheCell);
@@ -533,11 +538,11 @@ class Bot : public InmateScenario, public DiggingScenario {
     }
     return deepestAsked;
   }
-  /// The pit may go no deeper: down to the chest until it is out, then to just above the old drain's caves, which
-  /// only the last objective breaks into.
+  /// The pit may go no deeper: down to the chest until it is out, then to well above the old drain's caves, which
+  /// only the last objective breaks into: the rope does not reach from their floor to the shaft.
   float DeepestPit() {
     if (!IsChestDone()) return kObjectiveChain[kTreasureBoxObjective - 1].target + 0.3f;
-    return IsTheLast() ? 24.f : 20.f;
+    return IsTheLast() ? 24.f : 18.f;
   }
   float Depth() { return -Feet().y; }
 
@@ -675,6 +680,7 @@ class Bot : public InmateScenario, public DiggingScenario {
       TapNow();
       Useful();
       (void)WaitUntil([&] { return CanPress(The<Button>("WarehousePanel/Close")); }, 10);
+      Screenshot("bot-chest-opened");
       ClearTheScreen();
     }
   }
@@ -687,6 +693,7 @@ class Bot : public InmateScenario, public DiggingScenario {
     WalkAlong({Vec3(foot.x, Feet().y, foot.z - 1.5f)});
     WalkAlong({Vec3(foot.x, Feet().y, foot.z - 0.6f)});
     LookAt(ladder);
+    Screenshot("bot-at-the-ladder");
     TapNow();
     Useful();
     Wait(1);
@@ -709,6 +716,10 @@ class Bot : public InmateScenario, public DiggingScenario {
     for (auto corner = route.rbegin(); corner != route.rend(); ++corner) {
       // Only along the level where he stands: the shaft above is the rope's.
       if (Distance(Flat(Feet()), Flat(*corner)) > 0.4f && std::abs(Feet().y - corner->y) < 0.6f) WalkAlong({*corner});
+    }
+    // Under the shaft, wherever he has dropped to.
+    if (!route.empty() && Distance(Flat(Feet()), Flat(route.back())) > 0.4f) {
+      WalkAlong({Vec3(route.back().x, Feet().y, route.back().z)});
     }
     ClimbUp();
   }
@@ -794,6 +805,8 @@ class Bot : public InmateScenario, public DiggingScenario {
   /// One decision, by what the HUD and the scene show.
   void Act() {
     ClearTheScreen();
+    // In the old drain at last: the ladder, whatever the bell says, since the rope does not reach the shaft from here.
+    if (IsTheLast() && Depth() > 23.2f) return Escape();
     LeaveTheToiletCorner();
     if (!GameConstants::isDayActive) {
       TidyUp();
