@@ -664,7 +664,7 @@ class Bot : public InmateScenario, public DiggingScenario {
       for (int tries = 0; tries < 12 && Distance(Flat(Feet()), Flat(side)) > 0.35f && !MustStop(); ++tries) {
         Face(YawTo(Feet(), side), std::array{45.f, 15.f, -10.f}[tries % 3]);
         if (TakeInSight()) continue;
-        if (!SwingLands() || tries % 3 == 2) WalkAlong({side});
+        if (!SwingLands() || tries % 3 == 2) (void)TryToWalkTo(side);
       }
       for (const Vec3& behind :
            {box + Vec3(0.1f, 0, 0.75f), box + Vec3(-0.2f, 0.1f, 0.9f), box + Vec3(0.3f, -0.1f, 0.6f)}) {
@@ -673,7 +673,7 @@ class Bot : public InmateScenario, public DiggingScenario {
         if (!TakeInSight()) (void)SwingLands();
       }
       Wait(1.1);  // It asks every second.
-      WalkAlong({hub});
+      (void)TryToWalkTo(hub);
     }
     if (free()) {
       std::cout << fmt::format("[bot] {:.1f} min: opens the chest\n", PlayMinutes());
@@ -699,6 +699,15 @@ class Bot : public InmateScenario, public DiggingScenario {
     Wait(1);
   }
 
+  /// Straight there, unless the earth has changed in the way since: the rope and the next swing will do.
+  bool TryToWalkTo(Vec3 corner) {
+    try {
+      WalkAlong({corner});
+      return true;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }
   /// Down the shaft and along the tunnel to where he last dug.
   void GoDown() {
     WalkTo(beforeTheHole);
@@ -706,7 +715,7 @@ class Bot : public InmateScenario, public DiggingScenario {
     for (const Vec3& corner : route) {
       // A wide shaft may drop him past a corner at once.
       if (Feet().y < corner.y - 0.6f) continue;
-      WalkAlong({corner});
+      if (!TryToWalkTo(corner)) continue;
       (void)WaitUntil([&] { return Feet().y < corner.y + 0.3f; }, 5);
     }
     Useful();
@@ -715,11 +724,13 @@ class Bot : public InmateScenario, public DiggingScenario {
   void GoUp() {
     for (auto corner = route.rbegin(); corner != route.rend(); ++corner) {
       // Only along the level where he stands: the shaft above is the rope's.
-      if (Distance(Flat(Feet()), Flat(*corner)) > 0.4f && std::abs(Feet().y - corner->y) < 0.6f) WalkAlong({*corner});
+      if (Distance(Flat(Feet()), Flat(*corner)) > 0.4f && std::abs(Feet().y - corner->y) < 0.6f) {
+        (void)TryToWalkTo(*corner);
+      }
     }
     // Under the shaft, wherever he has dropped to.
     if (!route.empty() && Distance(Flat(Feet()), Flat(route.back())) > 0.4f) {
-      WalkAlong({Vec3(route.back().x, Feet().y, route.back().z)});
+      (void)TryToWalkTo(Vec3(route.back().x, Feet().y, route.back().z));
     }
     ClimbUp();
   }
