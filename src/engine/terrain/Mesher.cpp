@@ -123,35 +123,51 @@ class ChunkMesher {
 
 TerrainMesh MeshChunk(const VoxelGrid& grid, Int3 chunk) { return ChunkMesher(grid, chunk).Run(); }
 
-std::vector<Int3> SamplesThatShape(const VoxelGrid& grid, std::span<const Int3> samples) {
-  if (samples.empty()) return {};
-  GridBox box{samples.front(), samples.front() + 1};
-  for (const Int3& sample : samples) box = {glm::min(box.begin, sample), glm::max(box.end, sample + 1)};
-  box = box.Grown(kMesherPadding);
+std::vector<Int3> ChunksReshaped(const VoxelGrid& grid, std::span<const Int3> changed, std::span<const Int3> flipped) {
+  std::vector<Int3> reshaped;
+  const auto add = [&](const GridBox& chunks) {
+    chunks.Within(grid.Chunks()).ForEach([&](Int3 chunk) {
+      if (std::ranges::find(reshaped, chunk) == reshaped.end()) reshaped.push_back(chunk);
+    });
+  };
+  // A chunk meshes the edges that start in it, and the vertices of cells from one before it to its last.
+  for (const Int3& sample : flipped) add({VoxelGrid::ChunkOf(sample - 1), VoxelGrid::ChunkOf(sample) + 1});
+  if (changed.empty()) return reshaped;
+
+  // A cell's vertex reads the samples from one before it to two after it.
+  GridBox box{changed.front(), changed.front() + 1};
+  for (const Int3& sample : changed) box = {glm::min(box.begin, sample), glm::max(box.end, sample + 1)};
+  box = box.Grown(3);
   const Int3 size = box.end - box.begin;
-
-  // Bit 0 for earth, bit 1 for air, spread kMesherPadding samples along each axis in turn. Each pass leaves its
-  // axis's ends wrong, but the samples asked about lie that far inside the box.
-  constexpr uint8_t kEarth = 1;
-  constexpr uint8_t kAir = 2;
   const std::vector<Voxel> voxels = grid.Read(box);
-  std::vector<uint8_t> near(voxels.size());
-  std::ranges::transform(voxels, near.begin(), [](Voxel voxel) { return voxel.IsSolid() ? kEarth : kAir; });
-  std::vector<uint8_t> spread(near.size());
-  for (const int stride : {1, size.x, size.x * size.y}) {
-    static_assert(kMesherPadding == 2);
-    const size_t step = static_cast<size_t>(stride);
-    for (size_t i = 2 * step; i + 2 * step < near.size(); ++i) {
-      spread[i] = near[i - 2 * step] | near[i - step] | near[i] | near[i + step] | near[i + 2 * step];
-    }
-    std::swap(near, spread);
-  }
 
-  std::vector<Int3> shaping;
-  for (const Int3& sample : samples) {
-    if (near[IndexIn(size, sample - box.begin)] == (kEarth | kAir)) shaping.push_back(sample);
-  }
-  return shaping;
+  // Each pass spreads along one axis and leaves that axis's ends wrong, which the cells looked at lie inside of.
+  const auto spread = [&](std::vector<uint8_t>& bits, int fromStep, int toStep) {
+    std::vector<uint8_t> out(bits.size());
+    for (const int stride : {1, size.x, size.x * size.y}) {
+      const auto from = static_cast<ptrdiff_t>(fromStep) * stride;
+      const auto to = static_cast<ptrdiff_t>(toStep) * stride;
+      for (auto i = -from; i + to < static_cast<ptrdiff_t>(bits.size()); ++i) {
+        uint8_t combined = 0;
+        for (ptrdiff_t j = i + from; j <= i + to; j += stride) combined |= bits[static_cast<size_t>(j)];
+        out[static_cast<size_t>(i)] = combined;
+      }
+      std::swap(bits, out);
+    }
+  };
+  // Bit 0 for earth and bit 1 for air among a cell's corners; bit 2 for a change that its vertex reads.
+  std::vector<uint8_t> corners(voxels.size());
+  std::ranges::transform(voxels, corners.begin(), [](Voxel voxel) { return uint8_t(voxel.IsSolid() ? 1 : 2); });
+  spread(corners, 0, 1);
+  std::vector<uint8_t> reads(voxels.size());
+  for (const Int3& sample : changed) reads[static_cast<size_t>(IndexIn(size, sample - box.begin))] = 4;
+  spread(reads, -1, 2);
+
+  GridBox{box.begin + 1, box.end - 2}.ForEach([&](Int3 cell) {
+    const size_t index = static_cast<size_t>(IndexIn(size, cell - box.begin));
+    if ((corners[index] | reads[index]) == 7) add({VoxelGrid::ChunkOf(cell), VoxelGrid::ChunkOf(cell + 1) + 1});
+  });
+  return reshaped;
 }
 
 }  // namespace quillory

@@ -11,9 +11,10 @@ namespace quillory {
 /// for the normals there.
 inline constexpr int kMesherPadding = 2;
 
-/// Of `samples`, those that a mesh reads as the grid stands: those within kMesherPadding of both earth and air. A
-/// sample whose change is not among them, nor went from earth to air or back, leaves every mesh as it was.
-std::vector<Int3> SamplesThatShape(const VoxelGrid& grid, std::span<const Int3> samples);
+/// The chunks whose meshes may differ, as the grid now stands, after the `changed` samples changed, of which the
+/// `flipped` went from earth to air or back: those with a grid edge at a flipped sample, and those with a vertex in a
+/// cell that the surface passes through and whose vertex reads a changed sample.
+std::vector<Int3> ChunksReshaped(const VoxelGrid& grid, std::span<const Int3> changed, std::span<const Int3> flipped);
 
 /// Surface nets: a vertex in each cell that the surface passes through, and a quad across each grid edge that it cuts.
 TerrainMesh MeshChunk(const VoxelGrid& grid, Int3 chunk);

@@ -53,12 +53,7 @@ void Terrain::CarveNext() {
   const EditedSamples edited = ApplyEdit(grid, edit);
   for (const Int3& sample : edited.changed) StateOf(VoxelGrid::ChunkOf(sample)).isUnsaved = true;
   // Most of an edit's samples lie too deep in the earth or the air for any mesh to read them.
-  const auto staleReaders = [this](const Int3& sample) {
-    const GridBox readers{VoxelGrid::ChunkOf(sample - kMesherPadding), VoxelGrid::ChunkOf(sample + kMesherPadding) + 1};
-    readers.Within(grid.Chunks()).ForEach([this](Int3 chunk) { StateOf(chunk).isStale = true; });
-  };
-  std::ranges::for_each(edited.flipped, staleReaders);
-  std::ranges::for_each(SamplesThatShape(grid, edited.changed), staleReaders);
+  for (const Int3& chunk : ChunksReshaped(grid, edited.changed, edited.flipped)) StateOf(chunk).isStale = true;
 }
 
 void Terrain::CarveAllBuffered() {
