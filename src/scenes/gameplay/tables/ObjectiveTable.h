@@ -42,7 +42,7 @@ inline constexpr std::array<ObjectiveRow, 25> kObjectiveChain{{
     {"Dig out the buried chest and open it", Objectives::TreasureBox},
     {"Raise your max energy at the body builder", Objectives::MaxEnergy, 1},
     {"Buy running shoes from the runner", Objectives::Agility, 1},
-    {"Get the trowel from the tool maker", Objectives::Tool, 4},
+    {"Get the folding spade from the tool maker", Objectives::Tool, 5},
     {"Dig down", Objectives::Height, 14},
     {"Dig down to the old drain and escape", Objectives::Height, 23},
 }};
