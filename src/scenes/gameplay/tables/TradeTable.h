@@ -5,7 +5,7 @@
 namespace quillory {
 
 // What the inmates ask in tissues, by the player's level of each upgrade: the entry at level n buys level n + 1.
-// A bar of energy dug near the top sells for some 30 tissues, and finds are worth ten times as much by the drain, so
+// A bar of energy dug near the top sells for some 40 tissues, and finds are worth ten times as much by the drain, so
 // each price here is a few minutes of digging at the depth where the chain asks for it: docs/game/tuning.md.
 
 struct UpgradeOffer {
