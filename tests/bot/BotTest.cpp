@@ -680,6 +680,7 @@ class Bot : public InmateScenario, public DiggingScenario {
       TapNow();
       Useful();
       (void)WaitUntil([&] { return CanPress(The<Button>("WarehousePanel/Close")); }, 10);
+      Wait(0.6);  // The panel pops in.
       Screenshot("bot-chest-opened");
       ClearTheScreen();
     }
@@ -968,6 +969,7 @@ TEST_F(Bot, PlaysANewInstallThroughTheObjectiveChainToTheEscape) {
   RecordProperty("longestIdleMinutes", fmt::format("{:.1f}", longestIdle));
   RecordProperty("guardRoundMinutes", fmt::format("{:.1f}", round));
   ASSERT_TRUE(IsEscaped()) << "stopped at " << ObjectiveShown();
+  EXPECT_LT(longestIdle, round) << "he had nothing to do for longer than a round, up to minute " << longestIdleEnd;
 }
 
 }  // namespace
