@@ -1,6 +1,7 @@
 #include "support/VirtualDisplay.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <csignal>
 #include <memory>
@@ -28,6 +29,20 @@ std::string VirtualDisplay::Do(std::vector<std::string> commands) const {
   ChildProcess tool("xdotool", std::move(commands), Environment());
   if (tool.Wait() != 0) throw std::runtime_error("xdotool failed: " + tool.Errors());
   return tool.Output();
+}
+
+VirtualDisplay::Colour VirtualDisplay::PixelAt(unsigned long window, Int2 point) const {
+  const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(name.c_str()), &XCloseDisplay);
+  if (!display) throw std::runtime_error("cannot open the display " + name);
+  // A window that is being made or destroyed raises an error, which must not end the test.
+  const auto ignore = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  XImage* image = XGetImage(display.get(), window, point.x, point.y, 1, 1, AllPlanes, ZPixmap);
+  XSetErrorHandler(ignore);
+  if (!image) return {};
+  const unsigned long pixel = XGetPixel(image, 0, 0);
+  XDestroyImage(image);
+  return {static_cast<int>((pixel >> 16) & 0xff), static_cast<int>((pixel >> 8) & 0xff),
+          static_cast<int>(pixel & 0xff)};
 }
 
 void VirtualDisplay::RequestClose(unsigned long window) const {
