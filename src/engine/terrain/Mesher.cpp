@@ -140,32 +140,37 @@ std::vector<Int3> ChunksReshaped(const VoxelGrid& grid, std::span<const Int3> ch
   box = box.Grown(3);
   const Int3 size = box.end - box.begin;
   const std::vector<Voxel> voxels = grid.Read(box);
+  const size_t count = voxels.size();
 
-  // Each pass spreads along one axis and leaves that axis's ends wrong, which the cells looked at lie inside of.
-  const auto spread = [&](std::vector<uint8_t>& bits, int fromStep, int toStep) {
-    std::vector<uint8_t> out(bits.size());
-    for (const int stride : {1, size.x, size.x * size.y}) {
-      const auto from = static_cast<ptrdiff_t>(fromStep) * stride;
-      const auto to = static_cast<ptrdiff_t>(toStep) * stride;
-      for (auto i = -from; i + to < static_cast<ptrdiff_t>(bits.size()); ++i) {
-        uint8_t combined = 0;
-        for (ptrdiff_t j = i + from; j <= i + to; j += stride) combined |= bits[static_cast<size_t>(j)];
-        out[static_cast<size_t>(i)] = combined;
-      }
-      std::swap(bits, out);
-    }
-  };
-  // Bit 0 for earth and bit 1 for air among a cell's corners; bit 2 for a change that its vertex reads.
-  std::vector<uint8_t> corners(voxels.size());
+  // Bit 0 for earth and bit 1 for air among a cell's corners; bit 2 for a change that its vertex reads. Each pass
+  // spreads along one axis and leaves that axis's ends wrong, which the cells looked at lie inside of.
+  std::vector<uint8_t> corners(count);
   std::ranges::transform(voxels, corners.begin(), [](Voxel voxel) { return uint8_t(voxel.IsSolid() ? 1 : 2); });
-  spread(corners, 0, 1);
-  std::vector<uint8_t> reads(voxels.size());
+  std::vector<uint8_t> reads(count);
   for (const Int3& sample : changed) reads[static_cast<size_t>(IndexIn(size, sample - box.begin))] = 4;
-  spread(reads, -1, 2);
+  std::vector<uint8_t> spread(count);
+  for (const size_t step : {size_t{1}, size_t(size.x), size_t(size.x) * size_t(size.y)}) {
+    for (size_t i = 0; i + step < count; ++i) spread[i] = corners[i] | corners[i + step];
+    std::swap(corners, spread);
+    for (size_t i = step; i + 2 * step < count; ++i) {
+      spread[i] = reads[i - step] | reads[i] | reads[i + step] | reads[i + 2 * step];
+    }
+    std::swap(reads, spread);
+  }
 
+  const GridBox chunks{VoxelGrid::ChunkOf(box.begin), VoxelGrid::ChunkOf(box.end) + 1};
+  std::vector<bool> isReshaped(chunks.Count());
   GridBox{box.begin + 1, box.end - 2}.ForEach([&](Int3 cell) {
-    const size_t index = static_cast<size_t>(IndexIn(size, cell - box.begin));
-    if ((corners[index] | reads[index]) == 7) add({VoxelGrid::ChunkOf(cell), VoxelGrid::ChunkOf(cell + 1) + 1});
+    const auto index = static_cast<size_t>(IndexIn(size, cell - box.begin));
+    if ((corners[index] | reads[index]) != 7) return;
+    GridBox{VoxelGrid::ChunkOf(cell), VoxelGrid::ChunkOf(cell + 1) + 1}.ForEach([&](Int3 chunk) {
+      isReshaped[static_cast<size_t>(IndexIn(chunks.end - chunks.begin, chunk - chunks.begin))] = true;
+    });
+  });
+  chunks.ForEach([&](Int3 chunk) {
+    if (isReshaped[static_cast<size_t>(IndexIn(chunks.end - chunks.begin, chunk - chunks.begin))]) {
+      add({chunk, chunk + 1});
+    }
   });
   return reshaped;
 }
