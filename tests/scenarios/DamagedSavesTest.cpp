@@ -229,12 +229,18 @@ TEST_F(DamagedSavesTest, EachDamagedFileIsSetAsideOrMendedAndTheRestIsKept) {
       if (Spoil(folder / file, damage, luck)) cases.push_back({file, damage, folder, {}, {}});
     }
   }
+  // A file that cannot be read at all is named in the log as it is set aside.
+  const auto isTold = [](const Case& one) {
+    return one.file.extension() != ".jsonl" && (one.damage == Damage::Truncated || one.damage == Damage::Noise);
+  };
   constexpr size_t kAtOnce = 8;
   for (size_t first = 0; first < cases.size(); first += kAtOnce) {
     std::vector<std::thread> games;
     for (size_t i = first; i < std::min(first + kAtOnce, cases.size()); ++i) {
-      games.emplace_back([&one = cases[i]] {
+      games.emplace_back([&one = cases[i], isTold] {
         GameProcess game({"--data-dir", one.folder}, {{"SDL_VIDEODRIVER", "offscreen"}});
+        // Some files are read only once the gameplay scene is built, which a busy machine is slow to reach.
+        if (isTold(one)) (void)game.WaitForLog(one.file.string() + " cannot be read");
         if (game.Wait(8s)) return;
         game.Signal(SIGTERM);
         one.exit = game.Wait();
@@ -250,8 +256,7 @@ TEST_F(DamagedSavesTest, EachDamagedFileIsSetAsideOrMendedAndTheRestIsKept) {
     EXPECT_EQ(one.exit, 0) << one.errors;
     setup.dataFolder = one.folder;
     const std::string name = one.file.string();
-    const bool isRead = one.file.extension() != ".jsonl";
-    if (isRead && (one.damage == Damage::Truncated || one.damage == Damage::Noise)) {
+    if (isTold(one)) {
       EXPECT_THAT(one.errors, testing::HasSubstr(name + " cannot be read")) << "it says what it sets aside";
     }
     if (name != "InventorySaveData.json") {

@@ -88,8 +88,9 @@ TEST_F(WindowTest, ClosingTheWindowSavesWhatOnlyAPauseSavesAsSigtermDoes) {
     GameProcess game({"--data-dir", saves}, display.Environment());
     ASSERT_TRUE(game.WaitForLog("starts")) << game.Errors();
     const unsigned long window = std::stoul(display.Do({"search", "--sync", "--name", "^Quillory$"}));
-    // Through the splash and a few seconds of the day, whose clock and play time are kept at a pause only.
-    ASSERT_EQ(game.Wait(std::chrono::seconds(10)), std::nullopt) << game.Errors();
+    // Through the splash and a few seconds of the day, whose clock and play time are kept at a pause only; a busy
+    // machine takes several times as long to get there.
+    ASSERT_EQ(game.Wait(std::chrono::seconds(20)), std::nullopt) << game.Errors();
     one.leave(display, window, game);
     ASSERT_EQ(game.Wait(), 0) << game.Errors();
     const Preferences saved(saves);
