@@ -245,70 +245,74 @@ class Bot : public InmateScenario, public DiggingScenario {
 
   /// Panels and ads that stand between him and play.
   void ClearTheScreen() {
-    for (int tries = 0; tries < 6; ++tries) {
-      if (Shows("Ad countdown")) {
-        // The break's warning: the ad follows.
-        (void)WaitUntil([&] { return !Shows("Ad countdown"); }, 6);
-        Frames(2);
-        continue;
-      }
-      if (CloseAnAd()) continue;
-      if (Shows("NotificationPermission")) {
-        PlayTest::Press(*Find("NotificationPermission")->FindChild("Allow")->FindInChildren<Button>());
-        Wait(0.5);
-        continue;
-      }
-      bool prompted = false;
-      for (const char* prompt : {"RateUsPanel", "UpdatePanel", "NoInternetPanel"}) {
-        if (!Shows(prompt)) continue;
-        std::cout << "[bot] closes " << prompt << std::endl;
-        Wait(1);
-        PlayTest::Press(*Find(prompt)->FindInChildren<Button>());
-        Wait(0.5);
-        prompted = true;
-      }
-      if (prompted) continue;
-      if (Hud().outOfEnergyUICanvas->IsOpen()) {
-        if (PrefsManager::playerCash >= 10 && Named("CashRefill").IsActive()) {
-          Press("CashRefill");
-          bought.push_back({PlayMinutes(), Clock(), "Energy refill", 10, "cash"});
-          Useful();
-        } else {
-          Press("OutOfEnergyPanel/Panel/Close");
-        }
-        Wait(0.7);
-        continue;
-      }
-      if (Hud().caughtUICanvas->IsOpen()) {
-        ++arrests;
-        std::cout << fmt::format("[bot] {:.1f} min, {}: caught at {}: {}\n", PlayMinutes(), Clock(),
-                                 testing::PrintToString(Feet()), Hud().caughtUICanvas->caughtReasonTxt->Text());
-        Wait(1);
-        Press(*Hud().caughtUICanvas->closeBtn);
-        Wait(1);
-        route.clear();
-        continue;
-      }
-      LunchManager& lunch = *Game().LunchManager;
-      if (lunch.lunchCardsPanel->object.IsActive()) {
-        for (Button* ok : {lunch.lunchCardsOKBtn.Get(), lunch.meetTheBossCardsOKBtn.Get()}) {
-          Wait(0.6);
-          if (ok->object.IsActive()) Press(*ok);
-        }
-        continue;
-      }
-      if (Button& close = The<Button>("WarehousePanel/Close"); CanPress(close)) {
-        Wait(1);
-        Press(close);
-        Wait(0.5);
-        continue;
-      }
-      if (Hud().fadeCanvas->IsActive()) {
-        Wait(1);
-        continue;
-      }
-      return;
+    for (int tries = 0; tries < 6 && ClosesOne(); ++tries) {
     }
+  }
+  /// Answers a prompt or closes an ad; says whether there was one.
+  bool AnswersAPrompt() {
+    if (Shows("Ad countdown")) {
+      // The break's warning: the ad follows.
+      (void)WaitUntil([&] { return !Shows("Ad countdown"); }, 6);
+      Frames(2);
+      return true;
+    }
+    if (CloseAnAd()) return true;
+    if (Shows("NotificationPermission")) {
+      PlayTest::Press(*Find("NotificationPermission")->FindChild("Allow")->FindInChildren<Button>());
+      Wait(0.5);
+      return true;
+    }
+    for (const char* prompt : {"RateUsPanel", "UpdatePanel", "NoInternetPanel"}) {
+      if (!Shows(prompt)) continue;
+      std::cout << "[bot] closes " << prompt << std::endl;
+      Wait(1);
+      PlayTest::Press(*Find(prompt)->FindInChildren<Button>());
+      Wait(0.5);
+      return true;
+    }
+    return false;
+  }
+  /// Deals with the first panel that stands in his way; says whether there was one.
+  bool ClosesOne() {
+    if (AnswersAPrompt()) return true;
+    if (Hud().outOfEnergyUICanvas->IsOpen()) {
+      if (PrefsManager::playerCash >= 10 && Named("CashRefill").IsActive()) {
+        Press("CashRefill");
+        bought.push_back({PlayMinutes(), Clock(), "Energy refill", 10, "cash"});
+        Useful();
+      } else {
+        Press("OutOfEnergyPanel/Panel/Close");
+      }
+      Wait(0.7);
+      return true;
+    }
+    if (Hud().caughtUICanvas->IsOpen()) {
+      ++arrests;
+      std::cout << fmt::format("[bot] {:.1f} min, {}: caught at {}: {}\n", PlayMinutes(), Clock(),
+                               testing::PrintToString(Feet()), Hud().caughtUICanvas->caughtReasonTxt->Text());
+      Wait(1);
+      Press(*Hud().caughtUICanvas->closeBtn);
+      Wait(1);
+      route.clear();
+      return true;
+    }
+    LunchManager& lunch = *Game().LunchManager;
+    if (lunch.lunchCardsPanel->object.IsActive()) {
+      for (Button* ok : {lunch.lunchCardsOKBtn.Get(), lunch.meetTheBossCardsOKBtn.Get()}) {
+        Wait(0.6);
+        if (ok->object.IsActive()) Press(*ok);
+      }
+      return true;
+    }
+    if (Button& close = The<Button>("WarehousePanel/Close"); CanPress(close)) {
+      Wait(1);
+      Press(close);
+      Wait(0.5);
+      return true;
+    }
+    if (!Hud().fadeCanvas->IsActive()) return false;
+    Wait(1);
+    return true;
   }
 
   /// The action button, once any ad that has come up is closed.
@@ -643,6 +647,24 @@ class Bot : public InmateScenario, public DiggingScenario {
     GatherFinds();
   }
 
+  /// Round the chest's side, then at the earth behind its back, and back to the shaft.
+  void DigRoundTheChest(const TreasureBoxInteractable& chest, Vec3 hub) {
+    const Vec3 box = chest.transform.Position();
+    const Vec3 side = Vec3(box.x + 1.f, Feet().y, box.z + 0.2f);
+    for (int tries = 0; tries < 12 && Distance(Flat(Feet()), Flat(side)) > 0.35f && !MustStop(); ++tries) {
+      Face(YawTo(Feet(), side), std::array{45.f, 15.f, -10.f}[tries % 3]);
+      if (TakeInSight()) continue;
+      if (!SwingLands() || tries % 3 == 2) (void)TryToWalkTo(side);
+    }
+    for (const Vec3& behind :
+         {box + Vec3(0.1f, 0, 0.75f), box + Vec3(-0.2f, 0.1f, 0.9f), box + Vec3(0.3f, -0.1f, 0.6f)}) {
+      if (MustStop() || chest.isUnearthed) break;
+      LookAt(behind);
+      if (!TakeInSight()) (void)SwingLands();
+    }
+    Wait(1.1);  // It asks every second.
+    (void)TryToWalkTo(hub);
+  }
   /// The chest lies beside the shaft with its lock towards it. He digs round its side to the earth behind it, which
   /// frees it, and opens it from the shaft.
   void DigOutTheChest() {
@@ -658,23 +680,7 @@ class Bot : public InmateScenario, public DiggingScenario {
       }
       return CanTap() && chest.isUnearthed;
     };
-    if (!free()) {
-      // Round its side, then at the earth behind its back.
-      const Vec3 side = Vec3(box.x + 1.f, Feet().y, box.z + 0.2f);
-      for (int tries = 0; tries < 12 && Distance(Flat(Feet()), Flat(side)) > 0.35f && !MustStop(); ++tries) {
-        Face(YawTo(Feet(), side), std::array{45.f, 15.f, -10.f}[tries % 3]);
-        if (TakeInSight()) continue;
-        if (!SwingLands() || tries % 3 == 2) (void)TryToWalkTo(side);
-      }
-      for (const Vec3& behind :
-           {box + Vec3(0.1f, 0, 0.75f), box + Vec3(-0.2f, 0.1f, 0.9f), box + Vec3(0.3f, -0.1f, 0.6f)}) {
-        if (MustStop() || chest.isUnearthed) break;
-        LookAt(behind);
-        if (!TakeInSight()) (void)SwingLands();
-      }
-      Wait(1.1);  // It asks every second.
-      (void)TryToWalkTo(hub);
-    }
+    if (!free()) DigRoundTheChest(chest, hub);
     if (free()) {
       std::cout << fmt::format("[bot] {:.1f} min: opens the chest\n", PlayMinutes());
       TapNow();
