@@ -976,6 +976,10 @@ TEST_F(Bot, PlaysANewInstallThroughTheObjectiveChainToTheEscape) {
   RecordProperty("guardRoundMinutes", fmt::format("{:.1f}", round));
   ASSERT_TRUE(IsEscaped()) << "stopped at " << ObjectiveShown();
   EXPECT_LT(longestIdle, round) << "he had nothing to do for longer than a round, up to minute " << longestIdleEnd;
+  // The game's length, as its tables are tuned: three quarters of an hour to an hour and a half, with a purchase in
+  // every part of it.
+  EXPECT_THAT(PlayMinutes(), testing::AllOf(testing::Ge(45), testing::Le(90)));
+  EXPECT_GE(bought.size(), 12U);
 }
 
 }  // namespace

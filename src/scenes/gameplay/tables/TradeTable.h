@@ -21,15 +21,15 @@ struct ToolOffer {
 };
 inline constexpr std::array<ToolOffer, 10> kToolOffers{{
     {"Faster than a cup. Barely.", 35},
-    {"A longer reach for the dirt.", 80},
-    {"Scoops up twice the dirt.", 130},
-    {"A real digging tool at last.", 200},
-    {"Wide, strong and easy to hide.", 290},
-    {"Moves earth like a pro.", 400},
-    {"Breaks up the hard rock.", 550},
-    {"Shiny, and digs like a dream.", 750},
-    {"Bores through anything.", 1000},
-    {"The fastest way out. Loud!", 1350},
+    {"A longer reach for the dirt.", 120},
+    {"Scoops up twice the dirt.", 210},
+    {"A real digging tool at last.", 320},
+    {"Wide, strong and easy to hide.", 460},
+    {"Moves earth like a pro.", 620},
+    {"Breaks up the hard rock.", 800},
+    {"Shiny, and digs like a dream.", 1000},
+    {"Bores through anything.", 1300},
+    {"The fastest way out. Loud!", 1650},
 }};
 
 /// A full bar never runs out. Five tiers that go up with every refill bought, and then start again.
