@@ -16,6 +16,7 @@
 #include "prison/table/TableInteractable.h"
 #include "prison/table/TableManager.h"
 #include "scenarios/DiggingScenario.h"
+#include "scenarios/SavedFinds.h"
 #include "scenes/gameplay/tables/LootTable.h"
 #include "support/FullDisk.h"
 #include "support/GameProcess.h"
@@ -31,25 +32,11 @@ const int kCap = LootIndex(Finds::BottleCap);
 const int kSock = LootIndex(Finds::Sock);
 const int kDuck = LootIndex(Finds::RubberDuck);
 
-std::vector<int> IndicesOf(const auto& list) {
-  std::vector<int> indices;
-  for (const auto& entry : list) indices.push_back(entry.second.itemIndexToSpawn);
-  return indices;
-}
-
 class DamagedSavesTest : public DiggingScenario {
  protected:
   void PutOnTheTable(const std::vector<int>& indices) {
     Game();
-    KeyedList<TableSaveData> table;
-    for (const int index : indices) {
-      TableSaveData record;
-      record.itemIndexToSpawn = index;
-      record.myKey = static_cast<int>(table.size());
-      table.emplace_back(record.myKey, record);
-    }
-    SaveData::Instance()->SaveIntoJsonTableItem(table);
-    PrefsManager::tableKey = static_cast<int>(table.size());
+    SaveOnTheTable(indices);
     Frames();
     Stop();
   }
@@ -181,14 +168,8 @@ bool Spoil(const fs::path& file, Damage damage, std::mt19937& luck) {
 }
 
 TEST_F(DamagedSavesTest, EachDamagedFileIsSetAsideOrMendedAndTheRestIsKept) {
-  // A start of a tunnel, dug with the cup from under the bed and kept at the pause.
-  PreparePreferences([](Preferences& store) { store.SetInt(PrefsManager::isFirstTime.key, 1); });
-  Game().GuardManager->isGuardOffDebug = true;
-  UseTheBed();
-  UseTheCarpet();
-  StepIntoTheHole();
-  FaceDownTheShaft();
-  for (int swing = 0; swing < 3; ++swing) Swing();
+  // A start of a tunnel, kept at the pause.
+  StartATunnel(3);
   Restart();
   Carry({kCap, kSock, kDuck});
   PutOnTheTable({kSock});

@@ -14,6 +14,7 @@
 #include "prison/dirt/DirtManager.h"
 #include "prison/dirt/ToiletInteractable.h"
 #include "prison/energy/EnergyDisplayController.h"
+#include "prison/guard/GuardManager.h"
 #include "prison/loot/ItemManager.h"
 #include "prison/loot/ItemObject.h"
 #include "prison/tools/BedInteractable.h"
@@ -36,6 +37,17 @@ class DiggingScenario : public virtual GameTest {
   const Vec3 backRight{1.4f, 0, 3.9f};
 
   UICanvases& Hud() { return *Game().UICanvases; }
+  /// A player who knows the game takes the cup from under his bed, rolls the carpet up and swings down the shaft, with
+  /// the guard kept away.
+  void StartATunnel(int swings) {
+    PreparePreferences([](Preferences& store) { store.SetInt(PrefsManager::isFirstTime.key, 1); });
+    Game().GuardManager->isGuardOffDebug = true;
+    UseTheBed();
+    UseTheCarpet();
+    StepIntoTheHole();
+    FaceDownTheShaft();
+    for (int swing = 0; swing < swings; ++swing) Swing();
+  }
   std::string Energy() { return Game().EnergyDisplayController->allEnergyDisplay->Text(); }
   std::string Backpack() { return Hud().backpackStatsIndicator->Text(); }
   std::string Clock() { return Hud().dayDisplayText->Text() + " " + Hud().timeDisplayText->Text(); }

@@ -11,6 +11,7 @@
 #include "engine/storage/Files.h"
 #include "prison/guard/GuardManager.h"
 #include "scenarios/DiggingScenario.h"
+#include "scenarios/SavedFinds.h"
 #include "scenes/gameplay/tables/LootTable.h"
 #include "support/GameProcess.h"
 #include "support/VirtualDisplay.h"
@@ -166,26 +167,12 @@ class KilledGameInPlayTest : public DiggingScenario {
   /// guard on his way.
   void PrepareTheFolder(bool dug) {
     if (dug) {
-      PreparePreferences([](Preferences& store) { store.SetInt(PrefsManager::isFirstTime.key, 1); });
-      Game().GuardManager->isGuardOffDebug = true;
-      UseTheBed();
-      UseTheCarpet();
-      StepIntoTheHole();
-      FaceDownTheShaft();
-      for (int swing = 0; swing < 3; ++swing) Swing();
+      StartATunnel(3);
       Restart();
     }
     Carry(kCarried);
     Game();
-    KeyedList<TableSaveData> table;
-    for (const int index : kOnTable) {
-      TableSaveData record;
-      record.itemIndexToSpawn = index;
-      record.myKey = static_cast<int>(table.size());
-      table.emplace_back(record.myKey, record);
-    }
-    SaveData::Instance()->SaveIntoJsonTableItem(table);
-    PrefsManager::tableKey = static_cast<int>(table.size());
+    SaveOnTheTable(kOnTable);
     PrefsManager::currency = kCurrency;
     SaveData::Instance()->SaveIntoJsonGuardData({GuardState::NormalRound, dug ? 1.5f : 0.01f});
     Frames();

@@ -7,6 +7,7 @@
 #include "core/save/SaveData.h"
 #include "prison/loot/InventoryManager.h"
 #include "prison/table/TableManager.h"
+#include "scenarios/SavedFinds.h"
 #include "scenes/gameplay/tables/LootTable.h"
 #include "support/GameProcess.h"
 #include "support/GameTest.h"
@@ -21,12 +22,6 @@ const std::vector<int> kOnTable{LootIndex(Finds::Sock), LootIndex(Finds::BottleC
 constexpr int kCurrency = 7;
 constexpr int kOwed = 13;
 
-std::vector<int> IndicesOf(const auto& list) {
-  std::vector<int> indices;
-  for (const auto& entry : list) indices.push_back(entry.second.itemIndexToSpawn);
-  return indices;
-}
-
 /// The real game, killed at random moments from its start to well into play, on a folder with a full backpack, finds
 /// on the table and a sale that the guard still owes.
 class KilledGameTest : public GameTest {
@@ -34,16 +29,7 @@ class KilledGameTest : public GameTest {
   void PrepareTheFolder() {
     Carry(kCarried);
     Game();
-    KeyedList<TableSaveData> table;
-    for (const int index : kOnTable) {
-      const int key = static_cast<int>(table.size());
-      TableSaveData record;
-      record.itemIndexToSpawn = index;
-      record.myKey = key;
-      table.emplace_back(key, record);
-    }
-    SaveData::Instance()->SaveIntoJsonTableItem(table);
-    PrefsManager::tableKey = static_cast<int>(table.size());
+    SaveOnTheTable(kOnTable);
     PrefsManager::currency = kCurrency;
     PrefsManager::owedSaleValue = kOwed;
     Frames();

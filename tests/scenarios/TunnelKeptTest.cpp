@@ -23,13 +23,7 @@ class TunnelKeptTest : public DiggingScenario {
 };
 
 TEST_F(TunnelKeptTest, SwingsSomeSecondsBeforeAKillAreStillDugAfterIt) {
-  PreparePreferences([](Preferences& store) { store.SetInt(PrefsManager::isFirstTime.key, 1); });
-  Game().GuardManager->isGuardOffDebug = true;
-  UseTheBed();
-  UseTheCarpet();
-  StepIntoTheHole();
-  FaceDownTheShaft();
-  for (int swing = 0; swing < 4; ++swing) Swing();
+  StartATunnel(4);
   const Vec3 hit = Feet();  // He looks almost straight down.
   PlaceAt(beforeTheHole);   // Out of the way of the cast.
   const float dug = BottomAt(hit);
