@@ -28,10 +28,6 @@
 namespace quillory {
 namespace {
 
-constexpr Vec3 kByTheTable{0.5f, 0, 1.1f};
-constexpr Vec3 kBeforeTheGuard{0.1f, 0, 0.9f};
-constexpr Vec3 kInTheCell{-1, 0, 2};
-
 /// A player who installs the game and plays it through: he answers the splash, watches the intro and does what the
 /// objective panel asks, by the joystick, look drags and buttons alone, and closes the ads that he meets. He reads the
 /// scene's objects only to find where things are.

@@ -24,6 +24,11 @@
 
 namespace quillory {
 
+/// Where a player stands in his cell: beside the sale table, before the bars where the guard comes, and well inside.
+inline constexpr Vec3 kByTheTable{0.5f, 0, 1.1f};
+inline constexpr Vec3 kBeforeTheGuard{0.1f, 0, 0.9f};
+inline constexpr Vec3 kInTheCell{-1, 0, 2};
+
 /// The gameplay scene with a player who digs from the hole under his carpet, carries the dirt to the toilet and
 /// picks up what turns up. GameTest is a virtual base, so that a scenario may also play the guards' side.
 class DiggingScenario : public virtual GameTest {

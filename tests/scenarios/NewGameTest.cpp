@@ -22,10 +22,6 @@
 namespace quillory {
 namespace {
 
-constexpr Vec3 kByTheTable{0.5f, 0, 1.1f};
-constexpr Vec3 kBeforeTheGuard{0.1f, 0, 0.9f};
-constexpr Vec3 kInTheCell{-1, 0, 2};
-
 /// A new install played through its intro and every step of the tutorial, as a player does it.
 class NewGameTest : public InmateScenario, public DiggingScenario {
  public:

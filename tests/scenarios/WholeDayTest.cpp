@@ -25,8 +25,6 @@ namespace {
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
-constexpr Vec3 kInTheCell{-1, 0, 2};
-constexpr Vec3 kBeforeTheGuard{0.1f, 0, 0.9f};
 constexpr Vec3 kBeforeTheBoss{26.6f, 0, 2.9f};
 /// Enough for the first level of each upgrade and a refill at its dearest.
 constexpr int kTissues = kToolOffers[0].price + kMaxEnergyOffers[0].price + kBackpackOffers[0].price +
